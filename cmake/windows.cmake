@@ -1,0 +1,43 @@
+# Cross build: one static Tockle.exe and the Windows tests (tests/win/<subsystem>/),
+# which run under Wine through scripts/wine_launcher.sh.
+enable_language(RC)
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
+add_link_options(-static -static-libgcc -static-libstdc++)
+
+set(TOCKLE_WIN_LIBS gdiplus comctl32 winmm ws2_32 shell32 shlwapi ole32 oleaut32 uuid wininet gdi32 user32
+                    kernel32)
+foreach(name ${TOCKLE_SUBSYSTEMS})
+  get_target_property(kind tockle_${name} TYPE)
+  if(kind STREQUAL "INTERFACE_LIBRARY")
+    target_link_libraries(tockle_${name} INTERFACE ${TOCKLE_WIN_LIBS})
+  else()
+    target_link_libraries(tockle_${name} PUBLIC ${TOCKLE_WIN_LIBS})
+  endif()
+endforeach()
+
+file(GLOB app_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/app/*.cpp)
+add_executable(Tockle WIN32 ${app_sources} ${PROJECT_SOURCE_DIR}/resources/tockle.rc)
+target_link_options(Tockle PRIVATE -municode)
+target_link_libraries(Tockle PRIVATE tockle_reminders tockle_editors tockle_system tockle_forms)
+set_target_properties(Tockle PROPERTIES OUTPUT_NAME Tockle)
+set_source_files_properties(${PROJECT_SOURCE_DIR}/resources/tockle.rc PROPERTIES
+  OBJECT_DEPENDS "${PROJECT_SOURCE_DIR}/resources/tockle.manifest")
+
+set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+foreach(name ${TOCKLE_SUBSYSTEMS} app)
+  file(GLOB tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/win/${name}/*.cpp)
+  if(tests)
+    add_executable(win_${name} ${tests})
+    target_include_directories(win_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/win)
+    if(name STREQUAL "app")
+      target_link_libraries(win_${name} PRIVATE tockle_reminders tockle_editors tockle_system tockle_forms)
+    else()
+      target_link_libraries(win_${name} PRIVATE tockle_${name})
+    endif()
+    target_link_libraries(win_${name} PRIVATE gtest gtest_main gmock)
+    add_test(NAME win.${name} COMMAND win_${name})
+    set_tests_properties(win.${name} PROPERTIES LABELS win TIMEOUT 300)
+  endif()
+endforeach()

@@ -1,0 +1,94 @@
+// The one collection of user data and options, and its records. Record text
+// (names, option texts) is GBK bytes: the data file's own form.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tockle {
+
+// Fixed text fields keep their width minus one byte.
+constexpr std::size_t kNameBytes = 49;
+constexpr std::size_t kOptionBytes = 99;
+
+struct AlarmEntry {
+  std::string name;
+  int32_t hour = 0;
+  int32_t minute = 0;
+  std::array<uint8_t, 7> weekdays{};  // Monday first; all zero = one-off alarm
+  int32_t enabled = 0;
+  int32_t fired = 0;  // not stored
+
+  bool operator==(const AlarmEntry&) const = default;
+};
+
+struct CountdownEntry {
+  int32_t seconds = 0;
+
+  bool operator==(const CountdownEntry&) const = default;
+};
+
+// The stopwatch lives in AppData::times and AppData::startMark: times[0] is the
+// running total in milliseconds, times[1..] the totals taken at each lap.
+struct StopwatchState {
+  std::vector<uint32_t> times;
+  uint32_t startMark = 0;  // millisecond counter at the last start or update; 0 = stopped
+
+  bool operator==(const StopwatchState&) const = default;
+};
+
+enum CalendarKind : int32_t {
+  kGregorian = 0,
+  kLunar = 1,
+  kLunarLeap = 2,  // the lunar leap flag is kind - 1
+};
+
+enum RepeatRule : int32_t {
+  kRepeatOnce = 0,
+  kRepeatYearly = 1,
+  kRepeatMonthly = 2,
+  kRepeatWeekly = 3,
+};
+
+struct BirthdayEntry {
+  std::string name;
+  int32_t calendarKind = kGregorian;
+  int32_t year = 0;
+  int32_t month = 0;
+  int32_t day = 0;
+  int32_t hour = 0;
+  int32_t minute = 0;
+  int32_t advanceDays = 0;
+  int32_t repeatRule = kRepeatOnce;  // schedules only
+  int32_t age = 0;                   // computed
+  int32_t daysLeft = 0;              // computed
+  int32_t reminded = 0;              // not stored
+
+  bool operator==(const BirthdayEntry&) const = default;
+};
+
+using ScheduleEntry = BirthdayEntry;
+
+struct AppSettings {
+  std::array<std::string, 7> options;
+
+  bool operator==(const AppSettings&) const = default;
+};
+
+struct AppData {
+  std::vector<AlarmEntry> alarms;
+  StopwatchState stopwatch;
+  std::vector<CountdownEntry> countdowns;
+  int32_t runningIndex = -1;  // not stored
+  uint32_t runStart = 0;      // not stored
+  std::vector<BirthdayEntry> birthdays;
+  std::vector<ScheduleEntry> schedules;
+  AppSettings settings;
+  int32_t page = 0;  // restored from "区域"; held by the view state once the window runs
+
+  bool operator==(const AppData&) const = default;
+};
+
+}  // namespace tockle
