@@ -1,0 +1,48 @@
+// Duration texts shared by the stopwatch, the countdown rows, the header's
+// clock line and the countdown reminder.
+#include "calendar/duration_text.h"
+
+#include <string>
+
+namespace tockle {
+namespace {
+
+constexpr uint32_t kMillisecondsPerTenth = 100;
+constexpr uint32_t kTenthsPerSecond = 10;
+constexpr uint32_t kTenthsPerMinute = 600;
+constexpr int32_t kSecondsPerHour = 3600;
+constexpr int32_t kSecondsPerMinute = 60;
+
+std::u16string Widen(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+
+std::u16string TwoDigits(uint32_t value) {
+  std::u16string digits = Widen(std::to_string(value));
+  if (digits.size() < 2) digits.insert(digits.begin(), u'0');
+  return digits;
+}
+
+}  // namespace
+
+// Minutes keep counting past a day (1445:00.0 after 24 h 5 min) rather than
+// wrapping, so a long-running stopwatch never appears to have just started.
+std::u16string StopwatchText(uint32_t milliseconds) {
+  const uint32_t tenths = milliseconds / kMillisecondsPerTenth;
+  const uint32_t minutes = tenths / kTenthsPerMinute;
+  const uint32_t tenthsOfMinute = tenths % kTenthsPerMinute;
+  return TwoDigits(minutes) + u":" + TwoDigits(tenthsOfMinute / kTenthsPerSecond) + u"." +
+         Widen(std::to_string(tenthsOfMinute % kTenthsPerSecond));
+}
+
+std::u16string CountdownText(int32_t seconds) {
+  if (seconds <= 0) return {};
+  const int32_t hours = seconds / kSecondsPerHour;
+  const int32_t minutes = seconds % kSecondsPerHour / kSecondsPerMinute;
+  const int32_t restSeconds = seconds % kSecondsPerMinute;
+  std::u16string text;
+  if (hours > 0) text += Widen(std::to_string(hours)) + u"小时";
+  if (minutes > 0 || (hours > 0 && restSeconds > 0)) text += Widen(std::to_string(minutes)) + u"分钟";
+  if (restSeconds > 0) text += Widen(std::to_string(restSeconds)) + u"秒";
+  return text;
+}
+
+}  // namespace tockle
