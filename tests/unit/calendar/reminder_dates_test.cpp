@@ -1,0 +1,180 @@
+// Days left, age and order of birthdays and schedules for fixed "today" dates.
+#include "calendar/reminder_dates.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calendar/lunar.h"
+
+namespace tockle {
+namespace {
+
+BirthdayEntry Entry(CalendarKind kind, int year, int month, int day, RepeatRule rule = kRepeatOnce,
+                    std::string name = {}) {
+  BirthdayEntry entry;
+  entry.name = std::move(name);
+  entry.calendarKind = kind;
+  entry.year = year;
+  entry.month = month;
+  entry.day = day;
+  entry.repeatRule = rule;
+  return entry;
+}
+
+struct Outcome {
+  int daysLeft;
+  int age;
+};
+
+Outcome Birthday(const BirthdayEntry& entry, DateValue today) {
+  std::vector<BirthdayEntry> list{entry};
+  UpdateBirthdayDates(list, today);
+  return {list[0].daysLeft, list[0].age};
+}
+
+int ScheduleDaysLeft(const ScheduleEntry& entry, DateValue today) {
+  std::vector<ScheduleEntry> list{entry};
+  UpdateScheduleDates(list, today);
+  return list[0].daysLeft;
+}
+
+struct BirthdayCase {
+  const char* what;
+  BirthdayEntry entry;
+  DateValue today;
+  int daysLeft;
+  int age;
+};
+
+TEST(UpdateBirthdayDates, FindsTheNextOccurrenceAndTheAgeReachedOnIt) {
+  const BirthdayCase cases[] = {
+      {"Feb 29 in a common year falls on Feb 28", Entry(kGregorian, 2000, 2, 29), DateFromYmd(2021, 1, 10),
+       49, 21},
+      {"Feb 29 passed this year", Entry(kGregorian, 2000, 2, 29), DateFromYmd(2021, 3, 5), 360, 22},
+      {"Feb 29 in a leap year", Entry(kGregorian, 2000, 2, 29), DateFromYmd(2024, 2, 1), 28, 24},
+      {"birthday today", Entry(kGregorian, 1990, 6, 15), DateFromYmd(2021, 6, 15), 0, 31},
+      {"birthday yesterday", Entry(kGregorian, 1990, 6, 15), DateFromYmd(2021, 6, 16), 364, 32},
+      {"Dec 31 seen on Jan 1", Entry(kGregorian, 1990, 12, 31), DateFromYmd(2021, 1, 1), 364, 31},
+      // lunar 2022-09-29 is 2022-10-24 and 2023-09-29 is 2023-11-12; both months have 29 days
+      {"lunar day 30 in a short month, this year", Entry(kLunar, 1990, 9, 30), DateFromYmd(2022, 10, 1), 23,
+       32},
+      {"lunar day 30 in a short month, next year", Entry(kLunar, 1990, 9, 30), DateFromYmd(2022, 10, 25), 383,
+       33},
+      // born on the first day of 2020's leap fourth month (2020-05-23); the regular
+      // fourth month of 2021 begins 2021-05-12
+      {"leap-month birthday recurs in the regular month", Entry(kLunarLeap, 2020, 4, 1),
+       DateFromYmd(2021, 1, 10), 122, 1},
+      {"leap-month birthday after its regular month", Entry(kLunarLeap, 2020, 4, 1), DateFromYmd(2020, 5, 1),
+       376, 1},
+      // lunar 2020-12-03; the sixth month of lunar 2020 is over, that of 2021 begins 2021-07-10
+      {"lunar birthday before the lunar new year", Entry(kLunar, 1990, 6, 1), DateFromYmd(2021, 1, 15), 176,
+       31},
+      {"lunar birthday on the lunar new year", Entry(kLunar, 1990, 1, 1), DateFromYmd(2021, 2, 12), 0, 31},
+  };
+  for (const BirthdayCase& c : cases) {
+    const Outcome outcome = Birthday(c.entry, c.today);
+    EXPECT_EQ(outcome.daysLeft, c.daysLeft) << c.what;
+    EXPECT_EQ(outcome.age, c.age) << c.what;
+  }
+}
+
+TEST(UpdateBirthdayDates, LeavesALunarDateThatDoesNotExistFarInThePast) {
+  EXPECT_LT(Birthday(Entry(kLunar, 1990, 13, 1), DateFromYmd(2021, 6, 1)).daysLeft, 0);
+  EXPECT_LT(Birthday(Entry(kLunar, 1990, 1, 1), DateFromYmd(2101, 6, 1)).daysLeft, 0);
+}
+
+struct ScheduleCase {
+  const char* what;
+  ScheduleEntry entry;
+  DateValue today;
+  int daysLeft;
+};
+
+TEST(UpdateScheduleDates, CountsToTheNextOccurrenceOfEachRule) {
+  const ScheduleCase cases[] = {
+      {"once, tomorrow", Entry(kGregorian, 2021, 6, 2), DateFromYmd(2021, 6, 1), 1},
+      {"once, yesterday", Entry(kGregorian, 2021, 5, 31), DateFromYmd(2021, 6, 1), -1},
+      {"once, lunar", Entry(kLunar, 2021, 8, 15), DateFromYmd(2021, 9, 1), 20},
+      {"yearly, passed this year", Entry(kGregorian, 2000, 3, 1, kRepeatYearly), DateFromYmd(2021, 3, 2),
+       364},
+      {"yearly, lunar, this year", Entry(kLunar, 1999, 8, 15, kRepeatYearly), DateFromYmd(2021, 9, 1), 20},
+      {"weekly, a Wednesday seen on a Friday", Entry(kGregorian, 2021, 6, 2, kRepeatWeekly),
+       DateFromYmd(2021, 6, 4), 5},
+      {"weekly, a future Wednesday seen on a Friday", Entry(kGregorian, 2030, 1, 2, kRepeatWeekly),
+       DateFromYmd(2021, 6, 4), 5},
+      {"weekly, same weekday", Entry(kGregorian, 2021, 6, 2, kRepeatWeekly), DateFromYmd(2021, 6, 9), 0},
+      {"monthly, day 31 in a 30-day month", Entry(kGregorian, 2021, 1, 31, kRepeatMonthly),
+       DateFromYmd(2021, 4, 20), 10},
+      {"monthly, day 31 today", Entry(kGregorian, 2021, 1, 31, kRepeatMonthly), DateFromYmd(2021, 5, 31), 0},
+      {"monthly, into February", Entry(kGregorian, 2021, 1, 31, kRepeatMonthly), DateFromYmd(2021, 2, 1), 27},
+      {"monthly, over the year's end", Entry(kGregorian, 2021, 1, 15, kRepeatMonthly),
+       DateFromYmd(2021, 12, 20), 26},
+      // lunar 2020-12-20 is 2021-02-01; lunar 2021-01-05 is 2021-02-16
+      {"monthly lunar, over the lunar year's end", Entry(kLunar, 2020, 3, 5, kRepeatMonthly),
+       DateFromYmd(2021, 2, 1), 15},
+      // 2020-05-10 is lunar 4/18 and a leap fourth month follows (4/5 leap = 2020-05-27)
+      {"monthly lunar, next is the leap month", Entry(kLunar, 2020, 3, 5, kRepeatMonthly),
+       DateFromYmd(2020, 5, 10), 17},
+      {"monthly lunar leap-month entry skips the leap month", Entry(kLunarLeap, 2020, 4, 5, kRepeatMonthly),
+       DateFromYmd(2020, 5, 10), 46},
+  };
+  for (const ScheduleCase& c : cases) EXPECT_EQ(ScheduleDaysLeft(c.entry, c.today), c.daysLeft) << c.what;
+}
+
+// 2020-06-01 is day 10 of the leap fourth month of 2020 (2020-05-23 ... 06-20);
+// the fifth month begins 2020-06-21.
+TEST(UpdateScheduleDates, MonthlyLunarScheduleInsideALeapMonthNeverGoesNegative) {
+  const DateValue today = DateFromYmd(2020, 6, 1);
+  const ScheduleCase cases[] = {
+      {"day still to come in the leap month", Entry(kLunar, 2020, 1, 15, kRepeatMonthly), today, 5},
+      {"day today", Entry(kLunar, 2020, 1, 10, kRepeatMonthly), today, 0},
+      {"day passed in the leap month", Entry(kLunar, 2020, 1, 5, kRepeatMonthly), today, 24},
+      {"day 30 clamped in the leap month", Entry(kLunar, 2020, 1, 30, kRepeatMonthly), today, 19},
+      {"leap-month entry waits for the regular month", Entry(kLunarLeap, 2020, 4, 15, kRepeatMonthly), today,
+       34},
+  };
+  for (const ScheduleCase& c : cases) EXPECT_EQ(ScheduleDaysLeft(c.entry, c.today), c.daysLeft) << c.what;
+}
+
+std::vector<std::string> Names(const std::vector<BirthdayEntry>& list) {
+  std::vector<std::string> names;
+  for (const BirthdayEntry& entry : list) names.push_back(entry.name);
+  return names;
+}
+
+BirthdayEntry WithDaysLeft(std::string name, int daysLeft) {
+  BirthdayEntry entry = Entry(kGregorian, 2000, 1, 1, kRepeatOnce, std::move(name));
+  entry.daysLeft = daysLeft;
+  return entry;
+}
+
+TEST(SortBirthdays, OrdersByDaysLeftKeepingTiesInPlace) {
+  std::vector<BirthdayEntry> list = {WithDaysLeft("a", 5), WithDaysLeft("b", 0), WithDaysLeft("c", 5),
+                                     WithDaysLeft("d", 3), WithDaysLeft("e", 5), WithDaysLeft("f", 0)};
+  SortBirthdays(list);
+  EXPECT_EQ(Names(list), (std::vector<std::string>{"b", "f", "d", "a", "c", "e"}));
+}
+
+TEST(SortSchedules, PutsPassedSchedulesLastMostRecentFirst) {
+  std::vector<ScheduleEntry> list = {WithDaysLeft("passed2", -2),     WithDaysLeft("in9", 9),
+                                     WithDaysLeft("passed1", -1),     WithDaysLeft("today", 0),
+                                     WithDaysLeft("in9b", 9),         WithDaysLeft("passed1b", -1),
+                                     WithDaysLeft("longAgo", -800000)};
+  SortSchedules(list);
+  EXPECT_EQ(Names(list),
+            (std::vector<std::string>{"today", "in9", "in9b", "passed1", "passed1b", "passed2", "longAgo"}));
+}
+
+TEST(UpdateAndSort, LeaveEmptyListsAlone) {
+  std::vector<BirthdayEntry> empty;
+  UpdateBirthdayDates(empty, DateFromYmd(2021, 1, 1));
+  SortBirthdays(empty);
+  UpdateScheduleDates(empty, DateFromYmd(2021, 1, 1));
+  SortSchedules(empty);
+  EXPECT_TRUE(empty.empty());
+}
+
+}  // namespace
+}  // namespace tockle
