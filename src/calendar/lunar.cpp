@@ -9,6 +9,7 @@ namespace tockle {
 namespace {
 
 constexpr int kYearCount = kLastLunarYear - kFirstLunarYear + 1;
+constexpr int kFirstLunarDay = 31;  // 1900-01-31, lunar 1900-01-01, as a day number
 
 // One entry per lunar year: bits 15..4 say which of the twelve regular months
 // have 30 days (month 1 is bit 15); the low nibble names the month a leap month
@@ -191,7 +192,7 @@ int SolarMonthDays(int year, int month) {
 uint32_t SolarToLunar(int year, int month, int day) {
   if (year < kFirstLunarYear || year > kLastLunarYear + 1) return 0;
   if (month < 0 || month > kMonthsPerYear || day < 0 || day > 31) return 0;
-  const int offset = DaysBetween(DateFromYmd(1900, 1, 31), DateFromYmd(year, month, day));
+  const int offset = static_cast<int>(DateFromYmd(year, month, day)) - kFirstLunarDay;
   if (offset < 0 || offset >= kYearStartOffset.back()) return 0;
   const YearAndOffset at = ScanYears(StartFromCheckpoint(offset));
   return PackLunarDate(ScanMonths(at.year, at.offset));
@@ -208,7 +209,7 @@ double LunarToSolar(int year, int month, int day, bool isLeap) {
     if (earlier == leap) offset += LeapMonthDays(year);
   }
   if (isLeap) offset += LunarMonthDays(year, month);
-  return DateFromYmd(1900, 1, 30) + offset + day;
+  return kFirstLunarDay - 1 + offset + day;
 }
 
 }  // namespace tockle
