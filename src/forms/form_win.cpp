@@ -1,0 +1,183 @@
+// Window class registration, the message trampoline and modal/modeless showing of forms.
+#include "forms/form_win.h"
+
+#include <commctrl.h>
+
+#include "forms/screen_scale_win.h"
+
+namespace tockle {
+
+namespace {
+
+constexpr wchar_t kObjectProperty[] = L"FCP_TYPE_PTR";
+
+void InitCommonControlsOnce() {
+  static const bool done = [] {
+    INITCOMMONCONTROLSEX controls{sizeof(controls),
+                                  ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_STANDARD_CLASSES};
+    return InitCommonControlsEx(&controls) != FALSE;
+  }();
+  (void)done;
+}
+
+std::wstring GeneratedClassName() {
+  static int counter = 0;
+  return L"ZarWindowClass" + std::to_wstring(++counter);
+}
+
+bool RegisterFormClass(const std::wstring& className, WNDPROC procedure) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.cbWndExtra = 4;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  windowClass.lpszClassName = className.c_str();
+  return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+HICON LoadFormIcon(const std::wstring& name, int size) {
+  if (name.empty()) return nullptr;
+  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_ICON, size, size, 0));
+}
+
+HWND TopLevelOwner(HWND hwnd) {
+  HWND owner = GetWindow(hwnd, GW_OWNER);
+  return owner ? GetAncestor(owner, GA_ROOT) : nullptr;
+}
+
+}  // namespace
+
+Form::~Form() {
+  if (hwnd_) DestroyWindow(hwnd_);
+}
+
+bool Form::Create(const FormSpec& spec) {
+  InitCommonControlsOnce();
+  className_ = spec.className.empty() ? GeneratedClassName() : spec.className;
+  if (!RegisterFormClass(className_, &Form::Procedure)) return false;
+  CreateWindowExW(spec.exStyle, className_.c_str(), spec.caption.c_str(), spec.style, ScaleX(spec.x),
+                  ScaleY(spec.y), ScaleX(spec.width), ScaleY(spec.height), spec.owner, nullptr,
+                  GetModuleHandleW(nullptr), this);
+  if (!hwnd_) return false;
+  largeIcon_.Reset(LoadFormIcon(spec.iconName, 48));
+  smallIcon_.Reset(LoadFormIcon(spec.iconName, 32));
+  if (largeIcon_) SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon_.Get()));
+  if (smallIcon_) SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.Get()));
+  return true;
+}
+
+void Form::ShowModeless(int showCommand) { ShowWindow(hwnd_, showCommand); }
+
+int Form::ShowModal(int showCommand) {
+  HWND owner = TopLevelOwner(hwnd_);
+  if (owner) EnableWindow(owner, FALSE);
+  ShowWindow(hwnd_, showCommand);
+  UpdateWindow(hwnd_);
+  MSG message;
+  while (hwnd_ && IsWindow(hwnd_)) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got <= 0) {
+      if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
+      break;
+    }
+    if (hwnd_ && IsDialogMessageW(hwnd_, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  if (owner) {
+    EnableWindow(owner, TRUE);
+    OpenIcon(owner);
+    SetForegroundWindow(owner);
+    SetFocus(owner);
+  }
+  return modalResult;
+}
+
+void Form::Close() { PostMessageW(hwnd_, WM_CLOSE, 0, 0); }
+
+void Form::Redraw() {
+  InvalidateRect(hwnd_, nullptr, FALSE);
+  UpdateWindow(hwnd_);
+}
+
+void Form::Anchor(HWND child, unsigned edges) {
+  RECT client;
+  RECT bounds;
+  GetClientRect(hwnd_, &client);
+  GetWindowRect(child, &bounds);
+  MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&bounds), 2);
+  const ScaleFactors& scale = ScreenScale();
+  const RECT margins{PixelsToUnits(bounds.left, scale.x), PixelsToUnits(bounds.top, scale.y),
+                     PixelsToUnits(client.right - bounds.right, scale.x),
+                     PixelsToUnits(client.bottom - bounds.bottom, scale.y)};
+  anchored_.push_back({child, edges, margins});
+}
+
+void Form::LayoutAnchoredChildren(int clientWidth, int clientHeight) {
+  if (anchored_.empty()) return;
+  const ScaleFactors& scale = ScreenScale();
+  const int width = PixelsToUnits(clientWidth, scale.x);
+  const int height = PixelsToUnits(clientHeight, scale.y);
+  HDWP batch = BeginDeferWindowPos(static_cast<int>(anchored_.size()));
+  for (const AnchoredChild& item : anchored_) {
+    RECT bounds;
+    GetWindowRect(item.child, &bounds);
+    MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&bounds), 2);
+    int left = PixelsToUnits(bounds.left, scale.x);
+    int top = PixelsToUnits(bounds.top, scale.y);
+    int childWidth = PixelsToUnits(bounds.right - bounds.left, scale.x);
+    int childHeight = PixelsToUnits(bounds.bottom - bounds.top, scale.y);
+    if (item.edges & kAnchorRight) {
+      if (item.edges & kAnchorLeft) {
+        childWidth = width - item.margins.left - item.margins.right;
+      } else {
+        left = width - item.margins.right - childWidth;
+      }
+    }
+    if (item.edges & kAnchorBottom) {
+      if (item.edges & kAnchorTop) {
+        childHeight = height - item.margins.top - item.margins.bottom;
+      } else {
+        top = height - item.margins.bottom - childHeight;
+      }
+    }
+    if (batch) {
+      batch = DeferWindowPos(batch, item.child, nullptr, ScaleX(left), ScaleY(top), ScaleX(childWidth),
+                             ScaleY(childHeight), SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  }
+  if (batch) EndDeferWindowPos(batch);
+}
+
+LRESULT Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefaultProcessing(message, wParam, lParam);
+}
+
+LRESULT Form::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK Form::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* form = static_cast<Form*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    form->hwnd_ = hwnd;
+    SetPropW(hwnd, kObjectProperty, form);
+  }
+  auto* form = static_cast<Form*>(GetPropW(hwnd, kObjectProperty));
+  if (!form) return DefWindowProcW(hwnd, message, wParam, lParam);
+  if (message == WM_SIZE && wParam != SIZE_MINIMIZED)
+    form->LayoutAnchoredChildren(LOWORD(lParam), HIWORD(lParam));
+  const LRESULT result = form->OnMessage(message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    RemovePropW(hwnd, kObjectProperty);
+    form->hwnd_ = nullptr;
+    form->anchored_.clear();
+    UnregisterClassW(form->className_.c_str(), GetModuleHandleW(nullptr));
+  }
+  return result;
+}
+
+}  // namespace tockle

@@ -1,0 +1,76 @@
+// A form: a top-level window whose messages reach a C++ object, laid out in layout units.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "forms/win_handles_win.h"
+
+namespace tockle {
+
+struct FormSpec {
+  std::wstring className;  // empty: a generated "ZarWindowClass…" name
+  std::wstring caption;
+  DWORD style = WS_OVERLAPPEDWINDOW;
+  DWORD exStyle = 0;
+  int x = 0;  // layout units
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  HWND owner = nullptr;
+  std::wstring iconName;  // icon resource for the large (48) and small (32) window icons
+};
+
+// Edges of the client area a child keeps its distance to when the form is resized.
+enum AnchorEdges : unsigned {
+  kAnchorLeft = 1,
+  kAnchorTop = 2,
+  kAnchorRight = 4,
+  kAnchorBottom = 8,
+};
+
+class Form {
+ public:
+  Form() = default;
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+  virtual ~Form();
+
+  bool Create(const FormSpec& spec);
+  HWND Handle() const { return hwnd_; }
+
+  void ShowModeless(int showCommand = SW_SHOW);
+  // Runs until the form's window is gone; the owner is disabled meanwhile and
+  // brought back to the foreground afterwards.
+  int ShowModal(int showCommand = SW_SHOW);
+  void Close();
+  void Redraw();
+
+  // Children with anchors follow the client size on WM_SIZE, in one deferred batch.
+  void Anchor(HWND child, unsigned edges);
+  int modalResult = 0;
+
+ protected:
+  virtual LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam);
+
+ private:
+  struct AnchoredChild {
+    HWND child;
+    unsigned edges;
+    RECT margins;  // left, top, right and bottom distances in layout units at anchoring time
+  };
+
+  static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  void LayoutAnchoredChildren(int clientWidth, int clientHeight);
+
+  HWND hwnd_ = nullptr;
+  std::wstring className_;
+  UniqueIcon largeIcon_;
+  UniqueIcon smallIcon_;
+  std::vector<AnchoredChild> anchored_;
+};
+
+}  // namespace tockle

@@ -1,0 +1,91 @@
+// Shell_NotifyIconW calls in the 952-byte layout every Windows version since XP accepts.
+#include "system/tray_icon_win.h"
+
+#include <algorithm>
+
+#include "forms/win_handles_win.h"
+
+namespace tockle {
+
+namespace {
+
+constexpr DWORD kNotifyIconDataSize = 952;
+static_assert(NOTIFYICONDATAW_V2_SIZE == kNotifyIconDataSize);
+constexpr UINT kBalloonTimeoutMs = 5000;
+
+template <std::size_t N>
+void CopyCut(wchar_t (&target)[N], const std::wstring& text) {
+  const std::size_t length = std::min(text.size(), N - 1);
+  std::copy_n(text.data(), length, target);
+  target[length] = L'\0';
+}
+
+HICON LoadTrayIcon(const std::wstring& name) {
+  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_ICON,
+                                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+}
+
+}  // namespace
+
+TrayIcon::TrayIcon(HWND window, UINT id, UINT callbackOffset, std::wstring iconName)
+    : window_(window),
+      id_(id),
+      callbackOffset_(callbackOffset),
+      iconName_(std::move(iconName)),
+      taskbarCreated_(RegisterWindowMessageW(L"TaskBarCreated")) {}
+
+NOTIFYICONDATAW TrayIcon::BaseData(UINT flags) const {
+  NOTIFYICONDATAW data{};
+  data.cbSize = kNotifyIconDataSize;
+  data.hWnd = window_;
+  data.uID = id_;
+  data.uFlags = flags;
+  return data;
+}
+
+bool TrayIcon::Show() {
+  if (shown_) Hide();
+  NOTIFYICONDATAW data = BaseData(NIF_MESSAGE | NIF_ICON | NIF_TIP);
+  data.uCallbackMessage = CallbackMessage();
+  UniqueIcon icon(LoadTrayIcon(iconName_));
+  data.hIcon = icon.Get();
+  CopyCut(data.szTip, tip_);
+  shown_ = Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
+  return shown_;
+}
+
+void TrayIcon::Hide() {
+  if (!shown_) return;
+  NOTIFYICONDATAW data = BaseData(0);
+  Shell_NotifyIconW(NIM_DELETE, &data);
+  shown_ = false;
+}
+
+void TrayIcon::SetTip(std::wstring tip) {
+  tip_ = std::move(tip);
+  if (!shown_) return;
+  NOTIFYICONDATAW data = BaseData(NIF_TIP);
+  CopyCut(data.szTip, tip_);
+  Shell_NotifyIconW(NIM_MODIFY, &data);
+}
+
+void TrayIcon::SetIcon(std::wstring iconName) {
+  iconName_ = std::move(iconName);
+  if (!shown_) return;
+  NOTIFYICONDATAW data = BaseData(NIF_ICON);
+  UniqueIcon icon(LoadTrayIcon(iconName_));
+  data.hIcon = icon.Get();
+  Shell_NotifyIconW(NIM_MODIFY, &data);
+}
+
+void TrayIcon::Balloon(const std::wstring& text, const std::wstring& title, DWORD infoFlags) {
+  if (!shown_) Show();
+  NOTIFYICONDATAW data = BaseData(NIF_INFO);
+  CopyCut(data.szInfo, text);
+  CopyCut(data.szInfoTitle, title);
+  data.dwInfoFlags = infoFlags;
+  data.uTimeout = kBalloonTimeoutMs;
+  Shell_NotifyIconW(NIM_MODIFY, &data);
+}
+
+}  // namespace tockle
