@@ -9,7 +9,7 @@ namespace tockle {
 namespace {
 
 constexpr int kYearCount = kLastLunarYear - kFirstLunarYear + 1;
-constexpr int kFirstLunarDay = 31;  // 1900-01-31, lunar 1900-01-01, as a day number
+constexpr int kFirstLunarDay = 32;  // 1900-01-31, lunar 1900-01-01, as a day number
 
 // One entry per lunar year: bits 15..4 say which of the twelve regular months
 // have 30 days (month 1 is bit 15); the low nibble names the month a leap month

@@ -3,7 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace tockle {
+
+void PrintTo(const LunarDate& date, std::ostream* out) {
+  *out << date.year << "/" << date.month << "/" << date.day << (date.isLeap ? " leap" : "");
+}
+
 namespace {
 
 TEST(LunarTable, LooksUpYearsInsideTheTableOnly) {
