@@ -1,0 +1,82 @@
+// Windows half of the file seam: a temporary file beside the target, flushed,
+// then MoveFileExW with REPLACE_EXISTING and WRITE_THROUGH.
+#include <windows.h>
+
+#include "core/file_io.h"
+
+namespace tockle {
+namespace {
+
+class FileHandle {
+ public:
+  explicit FileHandle(HANDLE handle) : handle_(handle) {}
+  ~FileHandle() {
+    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+  }
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+
+  HANDLE get() const { return handle_; }
+  bool Close() {
+    const HANDLE handle = handle_;
+    handle_ = INVALID_HANDLE_VALUE;
+    return CloseHandle(handle) != 0;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+const wchar_t* Wide(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
+
+bool WriteAll(HANDLE file, std::string_view contents) {
+  while (!contents.empty()) {
+    const DWORD chunk = contents.size() > 1u << 30 ? 1u << 30 : static_cast<DWORD>(contents.size());
+    DWORD written = 0;
+    if (!WriteFile(file, contents.data(), chunk, &written, nullptr) || written == 0) return false;
+    contents.remove_prefix(written);
+  }
+  return true;
+}
+
+std::u16string DecimalText(unsigned long value) {
+  const std::string digits = std::to_string(value);
+  return std::u16string(digits.begin(), digits.end());
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::u16string& path) {
+  FileHandle file(CreateFileW(Wide(path), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (file.get() == INVALID_HANDLE_VALUE) return std::nullopt;
+  std::string contents;
+  char buffer[65536];
+  for (;;) {
+    DWORD got = 0;
+    if (!ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) return std::nullopt;
+    if (got == 0) return contents;
+    contents.append(buffer, got);
+  }
+}
+
+bool PathExists(const std::u16string& path) {
+  return GetFileAttributesW(Wide(path)) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool ReplaceFileAtomically(const std::u16string& path, std::string_view contents) {
+  const std::u16string temporary = path + u"." + DecimalText(GetCurrentProcessId()) + u".tmp";
+  FileHandle file(
+      CreateFileW(Wide(temporary), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (file.get() == INVALID_HANDLE_VALUE) return false;
+  const bool written = WriteAll(file.get(), contents) && FlushFileBuffers(file.get());
+  if (!file.Close() || !written ||
+      !MoveFileExW(Wide(temporary), Wide(path), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    DeleteFileW(Wide(temporary));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tockle

@@ -1,0 +1,23 @@
+// Conversions between the GBK record text (code page 936), UTF-16 for everything
+// shown or handed to Windows, and UTF-8 for Linux paths and files with a UTF-8 mark.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tockle {
+
+// A character with no GBK form becomes one "?"; bytes that are not GBK become
+// the platform's substitute character.
+std::u16string GbkToUtf16(std::string_view gbk);
+std::string Utf16ToGbk(std::u16string_view text);
+
+// Malformed input becomes U+FFFD.
+std::u16string Utf8ToUtf16(std::string_view utf8);
+std::string Utf16ToUtf8(std::u16string_view text);
+
+// The longest prefix of at most maxBytes bytes that ends on a character boundary.
+std::string CutToBytes(std::string_view gbk, std::size_t maxBytes);
+
+}  // namespace tockle

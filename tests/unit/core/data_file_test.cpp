@@ -1,0 +1,135 @@
+// The data file reader and writer: section reading rules, key reads with the
+// profile API's defaults, and the layout every write leaves.
+#include "core/data_file.h"
+
+#include <gtest/gtest.h>
+
+#include "core/file_helpers.h"
+#include "core/gbk_text.h"
+#include "core/temp_folder.h"
+
+namespace tockle {
+namespace {
+
+using test::ReadBytes;
+using test::WriteBytes;
+
+std::string Gbk(std::u16string_view text) { return Utf16ToGbk(text); }
+
+std::string Utf16LeWithMark(std::u16string_view text) {
+  std::string bytes = "\xFF\xFE";
+  for (const char16_t unit : text) {
+    bytes.push_back(static_cast<char>(unit & 0xFF));
+    bytes.push_back(static_cast<char>(unit >> 8));
+  }
+  return bytes;
+}
+
+class DataFileTest : public ::testing::Test {
+ protected:
+  std::filesystem::path FilePath() const { return folder_.path() / "data.ini"; }
+  DataFile File() const { return DataFile(folder_.File(u"data.ini")); }
+
+  test::TempFolder folder_;
+};
+
+TEST_F(DataFileTest, ReadSectionFollowsItsLineRules) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::u16string section;
+    std::u16string expected;
+  };
+  const Case cases[] = {
+      {"plain", Gbk(u"[设置]\r\n0=1\r\n[闹钟]\r\n0=a\r\n1=b\r\n[秒表]\r\n0=5\r\n"), u"闹钟", u"0=a\r\n1=b"},
+      {"ASCII case ignored", Gbk(u"[Abc]\r\nk=v\r\n"), u"aBC", u"k=v"},
+      {"header compared untrimmed", Gbk(u" [闹钟]\r\n0=a\r\n"), u"闹钟", u""},
+      {"trims, drops brackets, skips lines without =",
+       Gbk(u"[闹钟]\r\n   \r\n  0=[重要]  \r\nno equals\r\n1=x\r\n"), u"闹钟", u"0=重要\r\n1=x"},
+      {"ends at the next header", Gbk(u"[闹钟]\r\n0=a\r\n[闹钟]\r\n1=b\r\n"), u"闹钟", u"0=a"},
+      {"a value in brackets is no header", Gbk(u"[闹钟]\r\n0=[a]\r\n1=b\r\n"), u"闹钟", u"0=a\r\n1=b"},
+      {"LF alone splits nothing", Gbk(u"[闹钟]\n0=a\n1=b\n"), u"闹钟", u""},
+      {"missing section", Gbk(u"[设置]\r\n0=1\r\n"), u"闹钟", u""},
+      {"UTF-8 mark", "\xEF\xBB\xBF" + Utf16ToUtf8(u"[闹钟]\r\n0=起床\r\n"), u"闹钟", u"0=起床"},
+      {"UTF-16LE mark", Utf16LeWithMark(u"[闹钟]\r\n0=起床\r\n"), u"闹钟", u"0=起床"},
+      {"trail bytes 5B 5D 7C survive", Gbk(u"[闹钟]\r\n0=乕乚亅\r\n"), u"闹钟", u"0=乕乚亅"},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(FilePath(), c.bytes);
+    EXPECT_EQ(File().ReadSection(Gbk(c.section)), Gbk(c.expected)) << c.what;
+  }
+}
+
+TEST_F(DataFileTest, MissingFileReadsAsEmpty) {
+  EXPECT_EQ(File().ReadSection(Gbk(u"闹钟")), "");
+  EXPECT_EQ(File().ReadKey(Gbk(u"设置"), "0", "dflt"), "dflt");
+}
+
+TEST_F(DataFileTest, ReadKeyGivesTheDefaultOnlyForAMissingKey) {
+  const std::string longValue(5000, 'a');
+  WriteBytes(FilePath(), Gbk(u"[设置]\n显示=\n  X =  12  \nlong=") + longValue + "\n[other]\nY=3\n");
+  struct Case {
+    std::u16string key;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {u"显示", ""},   // present and empty: not the default
+      {u"x", "12"},    // trimmed, ASCII case ignored, LF-only lines
+      {u"Y", "dflt"},  // in another section
+      {u"long", std::string(kMaxKeyValueUnits, 'a')},
+  };
+  for (const auto& c : cases) EXPECT_EQ(File().ReadKey(Gbk(u"设置"), Gbk(c.key), "dflt"), c.expected);
+}
+
+TEST_F(DataFileTest, ReadKeyConvertsAFileWithAByteOrderMark) {
+  WriteBytes(FilePath(), "\xEF\xBB\xBF" + Utf16ToUtf8(u"[设置]\r\n0=1|在所有窗口前面\r\n"));
+  EXPECT_EQ(File().ReadKey(Gbk(u"设置"), "0", ""), Gbk(u"1|在所有窗口前面"));
+}
+
+TEST_F(DataFileTest, WritesKeepTheLayoutUsersKnow) {
+  struct Case {
+    const char* what;
+    std::u16string before;
+    std::function<void(DataFile&)> write;
+    std::u16string after;
+  };
+  const Case cases[] = {
+      {"first write creates file and section", u"",
+       [](DataFile& f) { f.WriteKey(Gbk(u"设置"), Gbk(u"显示"), "1"); }, u"[设置]\r\n显示=1\r\n"},
+      {"a key is replaced in place", u"[设置]\r\n显示=1\r\n区域=2\r\n[闹钟]\r\n0=a\r\n",
+       [](DataFile& f) { f.WriteKey(Gbk(u"设置"), Gbk(u"显示"), "0"); },
+       u"[设置]\r\n显示=0\r\n区域=2\r\n[闹钟]\r\n0=a\r\n"},
+      {"a new key goes after the section's last entry", u"[设置]\r\n显示=1\r\n\r\n[闹钟]\r\n0=a\r\n",
+       [](DataFile& f) { f.WriteKey(Gbk(u"设置"), "X", "5"); },
+       u"[设置]\r\n显示=1\r\nX=5\r\n\r\n[闹钟]\r\n0=a\r\n"},
+      {"a list moves to the end", u"[闹钟]\r\n0=a\r\n1=b\r\n[设置]\r\n显示=1\r\n",
+       [](DataFile& f) {
+         f.WriteList(Gbk(u"闹钟"), {"x", "y", "z"});
+       },
+       u"[设置]\r\n显示=1\r\n[闹钟]\r\n0=x\r\n1=y\r\n2=z\r\n"},
+      {"an empty list leaves no section", u"[闹钟]\r\n0=a\r\n[设置]\r\n显示=1\r\n",
+       [](DataFile& f) { f.WriteList(Gbk(u"闹钟"), {}); }, u"[设置]\r\n显示=1\r\n"},
+      {"a line break in a value opens no section", u"",
+       [](DataFile& f) { f.WriteList(Gbk(u"闹钟"), {Gbk(u"a\r\n[设置]")}); }, u"[闹钟]\r\n0=a  [设置]\r\n"},
+      {"delete takes every copy of the section", u"[a]\r\nk=1\r\n[b]\r\nk=2\r\n[A]\r\nk=3\r\n",
+       [](DataFile& f) { f.DeleteSection("a"); }, u"[b]\r\nk=2\r\n"},
+      {"LF lines come back as CR LF", u"[设置]\n显示=1\n",
+       [](DataFile& f) { f.WriteKey(Gbk(u"设置"), "H", "9"); }, u"[设置]\r\n显示=1\r\nH=9\r\n"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(FilePath());
+    if (!c.before.empty()) WriteBytes(FilePath(), Gbk(c.before));
+    DataFile file = File();
+    c.write(file);
+    EXPECT_EQ(ReadBytes(FilePath()), Gbk(c.after)) << c.what;
+  }
+}
+
+TEST_F(DataFileTest, AFileWithAByteOrderMarkIsRewrittenAsGbkWithoutIt) {
+  WriteBytes(FilePath(), Utf16LeWithMark(u"[设置]\r\n显示=1\r\n"));
+  File().WriteKey(Gbk(u"设置"), "X", "5");
+  EXPECT_EQ(ReadBytes(FilePath()), Gbk(u"[设置]\r\n显示=1\r\nX=5\r\n"));
+}
+
+}  // namespace
+}  // namespace tockle
