@@ -1,0 +1,140 @@
+// The clock row per page: the time, the stopwatch total, the running countdown,
+// the next birthday or schedule, or the window's title and close button.
+#include "mainwindow/clock_line.h"
+
+#include <string>
+
+#include "calendar/duration_text.h"
+#include "core/gbk_text.h"
+#include "mainwindow/header_colors.h"
+#include "mainwindow/header_layout.h"
+#include "mainwindow/settings_page.h"
+
+namespace tockle {
+namespace {
+
+constexpr int kLineWidth = 197;
+constexpr int kSmallLineHeight = 18;
+constexpr std::u16string_view kClockFace = u"黑体";
+constexpr std::u16string_view kSmallFace = u"Microsoft YaHei";
+constexpr int kClockPoints = 18;
+constexpr int kCountdownPoints = 14;
+constexpr int kSmallPoints = 9;
+constexpr Color kNameColor = Rgb(0, 0, 255);
+
+constexpr Argb kCloseOutline = 0xD2000000;
+constexpr Argb kCloseHovered = 0xD6FF0000;
+constexpr Argb kClosePressed = 0xD6860000;
+constexpr Argb kNoFill = 0;
+
+std::u16string Decimal(long long value) {
+  const std::string digits = std::to_string(value);
+  return std::u16string(digits.begin(), digits.end());
+}
+
+std::u16string TwoDigits(int value) {
+  std::u16string text = Decimal(value);
+  return text.size() < 2 ? u"0" + text : text;
+}
+
+std::u16string TimeOfDay(const LocalTime& now) {
+  return TwoDigits(now.hour) + u":" + TwoDigits(now.minute) + u":" + TwoDigits(now.second);
+}
+
+void DrawMainLine(int clockTop, std::u16string_view text, Canvas& canvas) {
+  canvas.DrawTextIn(0, clockTop, kLineWidth, kClockRowHeight, text, kTextCentre);
+}
+
+std::u16string StopwatchLine(const StopwatchState& stopwatch) {
+  return stopwatch.times.empty() ? u"00:00.0" : StopwatchText(stopwatch.times[0]);
+}
+
+std::u16string CountdownLine(const AppData& data, const Clock& clock) {
+  const bool running = data.runningIndex >= 0 && data.runningIndex < static_cast<int>(data.countdowns.size());
+  if (!running) return u"00:00:00";
+  const uint32_t elapsedSeconds = (clock.Milliseconds() - data.runStart) / 1000;
+  const long long remaining =
+      static_cast<long long>(data.countdowns[data.runningIndex].seconds) - elapsedSeconds;
+  return CountdownText(static_cast<int32_t>(remaining > 0 ? remaining : 0));
+}
+
+std::u16string_view RepeatSuffix(int32_t repeatRule) {
+  switch (repeatRule) {
+    case kRepeatYearly:
+      return u"（按年重复）";
+    case kRepeatMonthly:
+      return u"（按月重复）";
+    case kRepeatWeekly:
+      return u"（按周重复）";
+    default:
+      return u"";
+  }
+}
+
+// A name on top and a line on how far off it is below, both small.
+void DrawDatedEntry(const BirthdayEntry& entry, std::u16string_view detail, int clockTop, Canvas& canvas) {
+  canvas.SelectFont(kSmallFace, kSmallPoints, false);
+  canvas.SetTextColor(kNameColor);
+  canvas.DrawTextIn(0, clockTop - 2, kLineWidth, kSmallLineHeight, GbkToUtf16(entry.name),
+                    kTextCentreEllipsis);
+  canvas.SetTextColor(kWhite);
+  canvas.DrawTextIn(0, clockTop + 13, kLineWidth, kSmallLineHeight, detail, kTextCentre);
+}
+
+std::u16string BirthdayDetail(const BirthdayEntry& entry) {
+  return u"还有 " + Decimal(entry.daysLeft) + u" 天 [" + Decimal(entry.age) + u"周岁]";
+}
+
+std::u16string ScheduleDetail(const ScheduleEntry& entry) {
+  return u"还有 " + Decimal(entry.daysLeft) + u" 天" + std::u16string(RepeatSuffix(entry.repeatRule));
+}
+
+void DrawCloseButton(const MainViewState& view, int clockTop, Canvas& canvas) {
+  const bool hovered = view.hoverCode == kCloseButtonCode;
+  canvas.SelectSmoothPen(1, kCloseOutline);
+  canvas.SelectSmoothFill(!hovered ? kNoFill : view.pressMode != kNotPressed ? kClosePressed : kCloseHovered);
+  const int left = kCloseButtonLeft;
+  const int top = clockTop + kCloseButtonTopInRow;
+  canvas.DrawSmoothEllipse(left, top, kCloseButtonSize, kCloseButtonSize);
+  canvas.DrawSmoothLine(left + 5, top + 5, left + 11, top + 11);
+  canvas.DrawSmoothLine(left + 11, top + 5, left + 5, top + 11);
+}
+
+void DrawWindowTitle(const PageContext& context, int clockTop, Color headerColor, Canvas& canvas) {
+  canvas.DrawIcon(context.host.SmallIcon(), 4, clockTop + 8, 16, 16);
+  canvas.SetTextColor(ContrastingTextColor(headerColor));
+  canvas.SelectFont(kSmallFace, kSmallPoints, false);
+  canvas.DrawTextAt(24, clockTop + 9, context.host.Caption());
+  DrawCloseButton(context.view, clockTop, canvas);
+}
+
+}  // namespace
+
+void PaintClockLine(const PageContext& context, int clockTop, Color headerColor, Canvas& canvas) {
+  const AppData& data = context.data;
+  canvas.SetTextColor(kWhite);
+  canvas.SelectFont(kClockFace, kClockPoints, false);
+  switch (context.view.page) {
+    case 1:
+      DrawMainLine(clockTop, StopwatchLine(data.stopwatch), canvas);
+      return;
+    case 2:
+      canvas.SelectFont(kClockFace, kCountdownPoints, false);
+      DrawMainLine(clockTop, CountdownLine(data, context.clock), canvas);
+      return;
+    case 3:
+      if (data.birthdays.empty()) break;
+      DrawDatedEntry(data.birthdays.front(), BirthdayDetail(data.birthdays.front()), clockTop, canvas);
+      return;
+    case 4:
+      if (data.schedules.empty()) break;
+      DrawDatedEntry(data.schedules.front(), ScheduleDetail(data.schedules.front()), clockTop, canvas);
+      return;
+    case kSettingsPage:
+      DrawWindowTitle(context, clockTop, headerColor, canvas);
+      return;
+  }
+  DrawMainLine(clockTop, TimeOfDay(context.clock.Now()), canvas);
+}
+
+}  // namespace tockle

@@ -1,0 +1,43 @@
+// What the main window's shell asks of the window system: its size, the
+// pointer, the move loop, repainting, and what the header shows of the window.
+#pragma once
+
+#include <string>
+
+#include "forms/canvas.h"
+
+namespace tockle {
+
+struct ScreenRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+// Layout units times these factors give device pixels.
+struct DisplayScale {
+  double sx = 1.0;
+  double sy = 1.0;
+};
+
+class MainWindowHost {
+ public:
+  virtual ~MainWindowHost() = default;
+
+  virtual int WindowHeight() const = 0;  // pixels, border included
+  virtual ScreenRect WindowRect() const = 0;
+  virtual void ShowSizingCursor() = 0;
+  virtual void CapturePointer() = 0;
+  virtual void ReleasePointer() = 0;
+  // Neither moves nor activates the window.
+  virtual void ResizeHeight(int pixels) = 0;
+  // Releases the pointer and runs the system's move loop as if the caption were
+  // dragged; returns when the user lets go.
+  virtual void RunMoveLoop() = 0;
+  virtual void Redraw() = 0;
+  virtual IconRef SmallIcon() const = 0;
+  virtual std::u16string Caption() const = 0;
+};
+
+}  // namespace tockle

@@ -1,0 +1,205 @@
+// Pointer handling of the main window: hover follows the pointer except while
+// the left button holds a press; a click is a release on the pressed item.
+#include "mainwindow/main_window_shell.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/data_file.h"
+#include "core/gbk_text.h"
+#include "core/settings.h"
+#include "mainwindow/header_layout.h"
+#include "mainwindow/header_painter.h"
+
+namespace tockle {
+namespace {
+
+constexpr int kSizingEdge = 8;
+constexpr int kMinimumHeight = 200;
+// Device pixels: the tallest window we allow on any display.
+constexpr int kMaximumHeightPixels = 1080;
+// Pointer positions at or past this come from a lost capture, not a real drag.
+constexpr int kImplausibleY = 10000;
+// Dragging scrolls only below the header and the first row under it.
+constexpr int kDragScrollTop = 80;
+constexpr uint32_t kAnyButton =
+    kLeftButtonKey | kRightButtonKey | kMiddleButtonKey | kExtraButton1Key | kExtraButton2Key;
+
+constexpr std::u16string_view kPageKey = u"区域";
+
+void WriteSetting(DataFile& file, std::u16string_view key, int value) {
+  file.WriteKey(SettingsSection(), Utf16ToGbk(key), std::to_string(value));
+}
+
+int TabCode(double x) {
+  if (x < 0) return kHitNothing;
+  return std::min(static_cast<int>(x / kTabWidth) + kHitFirstTab, kHitTabStrip);
+}
+
+}  // namespace
+
+MainWindowShell::MainWindowShell(AppData& data, MainViewState& view, DataFile& file, const Clock& clock,
+                                 MainWindowHost& host, DisplayScale scale)
+    : context_{data, view, file, clock, host}, scale_(scale) {
+  if (view.page < 0 || view.page >= kPageCount) view.page = 0;
+}
+
+const Page& MainWindowShell::CurrentPage() const { return PageAt(context_.view.page); }
+
+bool MainWindowShell::OnSizingEdge(int y) const {
+  return y >= context_.host.WindowHeight() - kSizingEdge * scale_.sy;
+}
+
+int MainWindowShell::LayoutY(int y) const { return static_cast<int>(std::lround(y / scale_.sy)); }
+
+int MainWindowShell::HitTest(int x, int y) const {
+  const LayoutPoint point{x / scale_.sx, y / scale_.sy};
+  const int tabTop = HeaderRowsFor(context_.data.settings).tabTop;
+  if (point.y >= tabTop && point.y <= tabTop + kTabRowHeight) return TabCode(point.x);
+  return CurrentPage().HitTest(context_, point);
+}
+
+void MainWindowShell::PointerMove(int x, int y, uint32_t keys) {
+  MainViewState& view = context_.view;
+  if (OnSizingEdge(y)) context_.host.ShowSizingCursor();
+  if (view.pressMode == kResizing) {
+    ResizeBy(y, keys);
+    return;
+  }
+  int code = HitTest(x, y);
+  bool pressed = false;
+  bool changed = false;
+  if (keys == kLeftButtonKey) {
+    pressed = true;
+    code = view.hoverCode;
+  }
+  if ((keys & kAnyButton) != 0 && y > kDragScrollTop * scale_.sy) {
+    DragScroll(y);
+    changed = true;
+  }
+  if (code != view.hoverCode || pressed != (view.pressMode != kNotPressed)) {
+    view.hoverCode = code;
+    view.pressMode = pressed ? kPressed : kNotPressed;
+    changed = true;
+  }
+  if (changed) context_.host.Redraw();
+}
+
+void MainWindowShell::ResizeBy(int y, uint32_t keys) {
+  MainViewState& view = context_.view;
+  if (keys != kLeftButtonKey || y >= kImplausibleY) return;
+  const int minimum = static_cast<int>(std::lround(kMinimumHeight * scale_.sy));
+  int height = context_.host.WindowHeight() + (y - view.lastPointerY);
+  height = std::min(std::max(height, minimum), kMaximumHeightPixels);
+  view.lastPointerY = y;
+  context_.host.ResizeHeight(height);
+}
+
+// Offsets are kept in layout units, so the pointer's travel is measured in them
+// too; rounding both ends keeps a long drag from drifting.
+void MainWindowShell::DragScroll(int y) {
+  MainViewState& view = context_.view;
+  const Page& page = CurrentPage();
+  int& offset = view.scroll[view.page];
+  const int moved = offset + LayoutY(y) - LayoutY(view.lastPointerY);
+  if (moved >= page.ScrollBound(context_.data) && !page.HasNoEntries(context_.data)) offset = moved;
+  offset = std::min(offset, 0);
+  view.lastPointerY = y;
+}
+
+void MainWindowShell::LeftButtonDown(int x, int y) {
+  MainViewState& view = context_.view;
+  view.lastPointerY = y;
+  if (OnSizingEdge(y)) {
+    context_.host.CapturePointer();
+    context_.host.ShowSizingCursor();
+    view.pressMode = kResizing;
+    return;
+  }
+  const int code = HitTest(x, y);
+  if (code == kHitNothing && y < kHeaderHeight * scale_.sy) MoveWindowByHeader();
+  if (view.hoverCode != code || view.pressMode != kPressed) {
+    view.hoverCode = code;
+    view.pressMode = kPressed;
+    context_.host.Redraw();
+  }
+}
+
+void MainWindowShell::MoveWindowByHeader() {
+  context_.host.RunMoveLoop();
+  if (!OptionOn(context_.data.settings, kOptionRememberPlacement)) return;
+  const ScreenRect rect = context_.host.WindowRect();
+  WriteSetting(context_.file, u"X", rect.left);
+  WriteSetting(context_.file, u"Y", rect.top);
+  WriteSetting(context_.file, u"H", rect.bottom - rect.top);
+}
+
+void MainWindowShell::LeftButtonUp(int x, int y) {
+  MainViewState& view = context_.view;
+  context_.host.ReleasePointer();
+  const bool wasPressed = view.pressMode != kNotPressed;
+  // Letting go of the bottom edge ends a resize; it is no click on what lies under it.
+  const bool endsResize = view.pressMode == kResizing;
+  int code = HitTest(x, y);
+  if (!endsResize && code == view.hoverCode) code = Click(code);
+  view.pressMode = kNotPressed;
+  if (code != view.hoverCode || wasPressed) {
+    view.hoverCode = code;
+    context_.host.Redraw();
+  }
+}
+
+int MainWindowShell::Click(int code) {
+  if (code >= kHitFirstTab && code < kHitFirstTab + kPageCount) {
+    SelectPage(code - kHitFirstTab);
+    return code;
+  }
+  if (code < kFirstPageCode) return code;
+  return CurrentPage().Click(context_, code);
+}
+
+// The settings page is never the one a restart comes back to.
+void MainWindowShell::SelectPage(int page) {
+  context_.view.page = page;
+  if (page != kSettingsPage) WriteSetting(context_.file, kPageKey, page);
+}
+
+void MainWindowShell::RightButtonDown(int y) { context_.view.lastPointerY = y; }
+
+void MainWindowShell::Wheel(int delta) {
+  if (delta == 0) return;
+  MainViewState& view = context_.view;
+  const Page& page = CurrentPage();
+  int& offset = view.scroll[view.page];
+  if (delta > 0) {
+    offset += page.WheelStepUp();
+  } else {
+    offset -= page.WheelStepDown(offset);
+    offset = std::max(offset, page.ScrollBound(context_.data));
+  }
+  offset = std::min(offset, 0);
+  context_.host.Redraw();
+}
+
+void MainWindowShell::PointerLeft() {
+  MainViewState& view = context_.view;
+  // While resizing the pointer may outrun the edge; the resize ends on release only.
+  if (view.hoverCode == kHitNothing || view.pressMode == kResizing) return;
+  view.hoverCode = kHitNothing;
+  view.pressMode = kNotPressed;
+  context_.host.Redraw();
+}
+
+void MainWindowShell::Activation(bool active) {
+  context_.view.inactive = !active;
+  context_.host.Redraw();
+}
+
+void MainWindowShell::Paint(Canvas& canvas) {
+  canvas.SelectPen(0, kBlack);
+  CurrentPage().Draw(context_, canvas);
+  PaintHeader(context_, canvas);
+}
+
+}  // namespace tockle

@@ -1,0 +1,54 @@
+// The main window's shell: turns pointer, wheel and activation events (client
+// pixels) into hover, press, scroll and click changes, and paints the window.
+#pragma once
+
+#include <cstdint>
+
+#include "mainwindow/page.h"
+
+namespace tockle {
+
+// The key-state flags that come with a pointer message.
+enum PointerKeys : uint32_t {
+  kLeftButtonKey = 0x01,
+  kRightButtonKey = 0x02,
+  kShiftKey = 0x04,
+  kControlKey = 0x08,
+  kMiddleButtonKey = 0x10,
+  kExtraButton1Key = 0x20,
+  kExtraButton2Key = 0x40,
+};
+
+class MainWindowShell {
+ public:
+  MainWindowShell(AppData& data, MainViewState& view, DataFile& file, const Clock& clock,
+                  MainWindowHost& host, DisplayScale scale);
+
+  int HitTest(int x, int y) const;
+
+  void PointerMove(int x, int y, uint32_t keys);
+  void LeftButtonDown(int x, int y);
+  void LeftButtonUp(int x, int y);
+  void RightButtonDown(int y);
+  // Positive delta scrolls up (towards the top of the list).
+  void Wheel(int delta);
+  void PointerLeft();
+  void Activation(bool active);
+
+  void Paint(Canvas& canvas);
+
+ private:
+  const Page& CurrentPage() const;
+  bool OnSizingEdge(int y) const;
+  int LayoutY(int y) const;
+  void ResizeBy(int y, uint32_t keys);
+  void DragScroll(int y);
+  void MoveWindowByHeader();
+  int Click(int code);
+  void SelectPage(int page);
+
+  PageContext context_;
+  DisplayScale scale_;
+};
+
+}  // namespace tockle

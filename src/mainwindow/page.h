@@ -1,0 +1,55 @@
+// What every page of the main window supplies to the shell: its hit zones, its
+// drawer, its click actions and its scrolling rules.
+#pragma once
+
+#include "core/app_data.h"
+#include "core/clock.h"
+#include "forms/canvas.h"
+#include "mainwindow/main_view_state.h"
+#include "mainwindow/main_window_host.h"
+
+namespace tockle {
+
+class DataFile;
+
+// The layout width of the window and the height of its header.
+constexpr int kWindowWidth = 200;
+constexpr int kHeaderHeight = 50;
+
+// A client point turned into layout units; pages compare it with their layout
+// constants plus the scroll offset, so hit zones line up with what was drawn.
+struct LayoutPoint {
+  double x = 0;
+  double y = 0;
+};
+
+struct PageContext {
+  AppData& data;
+  MainViewState& view;
+  DataFile& file;
+  const Clock& clock;
+  MainWindowHost& host;
+};
+
+class Page {
+ public:
+  virtual ~Page() = default;
+
+  // A code of 9 or more for one of the page's zones, else 0.
+  virtual int HitTest(const PageContext& context, LayoutPoint point) const = 0;
+  // Drawn before the header, which covers the top 50 units.
+  virtual void Draw(PageContext& context, Canvas& canvas) const = 0;
+  // Returns the code left under the pointer: 0 when the action took it away.
+  virtual int Click(PageContext& context, int code) const = 0;
+
+  // The lowest scroll offset the page's list allows.
+  virtual int ScrollBound(const AppData& data) const = 0;
+  // A page with nothing in its list never scrolls by dragging.
+  virtual bool HasNoEntries(const AppData& data) const = 0;
+  virtual int WheelStepUp() const = 0;
+  virtual int WheelStepDown(int offset) const = 0;
+};
+
+const Page& PageAt(int page);
+
+}  // namespace tockle

@@ -1,0 +1,89 @@
+// A main window without Windows: a fake host and clock, a data file in a temp
+// folder of its own, and the shell wired to them.
+#pragma once
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/data_file.h"
+#include "core/gbk_text.h"
+#include "core/settings.h"
+#include "mainwindow/main_window_shell.h"
+
+namespace tockle {
+
+class FakeClock final : public Clock {
+ public:
+  LocalTime now{2024, 5, 17, 9, 5, 7, 0, 5};
+  uint32_t milliseconds = 0;
+
+  LocalTime Now() const override { return now; }
+  uint32_t Milliseconds() const override { return milliseconds; }
+  uint32_t Ticks() const override { return milliseconds; }
+};
+
+class FakeHost final : public MainWindowHost {
+ public:
+  ScreenRect rect{1000, 400, 1193, 700};
+  // Where the system's move loop leaves the window.
+  ScreenRect rectAfterMove{640, 120, 833, 420};
+  int redraws = 0;
+  int moveLoops = 0;
+  int sizingCursors = 0;
+  bool captured = false;
+
+  int WindowHeight() const override { return rect.bottom - rect.top; }
+  ScreenRect WindowRect() const override { return rect; }
+  void ShowSizingCursor() override { ++sizingCursors; }
+  void CapturePointer() override { captured = true; }
+  void ReleasePointer() override { captured = false; }
+  void ResizeHeight(int pixels) override { rect.bottom = rect.top + pixels; }
+  void RunMoveLoop() override {
+    captured = false;
+    ++moveLoops;
+    rect = rectAfterMove;
+  }
+  void Redraw() override { ++redraws; }
+  IconRef SmallIcon() const override { return {0x1234}; }
+  std::u16string Caption() const override { return u"简易Tockle"; }
+};
+
+class TempFolder {
+ public:
+  TempFolder() {
+    char pattern[] = "/tmp/tockle-mainwindow-XXXXXX";
+    path_ = mkdtemp(pattern);
+  }
+  ~TempFolder() { std::filesystem::remove_all(path_); }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  std::u16string File(std::string_view name) const { return Utf8ToUtf16(path_ + "/" + std::string(name)); }
+
+ private:
+  std::string path_;
+};
+
+struct FakeMainWindow {
+  explicit FakeMainWindow(DisplayScale scale = {}) : shell(data, view, file, clock, host, scale) {
+    data.settings = BuiltInSettings();
+  }
+
+  void SetOption(int index, bool on) { data.settings.options[index][0] = on ? '1' : '0'; }
+  std::string SettingsKey(std::u16string_view key) const {
+    return file.ReadKey(SettingsSection(), Utf16ToGbk(key), "missing");
+  }
+
+  TempFolder folder;
+  AppData data;
+  MainViewState view;
+  DataFile file{folder.File("data.ini")};
+  FakeClock clock;
+  FakeHost host;
+  MainWindowShell shell;
+};
+
+}  // namespace tockle
