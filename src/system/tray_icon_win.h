@@ -1,8 +1,9 @@
 // The notification-area icon component of the main form.
 #pragma once
 
-#include <shellapi.h>
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <string>
 

@@ -1,0 +1,234 @@
+// The main window's wiring: Windows messages in, calls on the program's logic out.
+#include "app/main_form_win.h"
+
+#include <shlobj.h>
+
+#include "core/app_data_file.h"
+#include "core/gbk_text.h"
+#include "core/settings.h"
+#include "forms/message_box_placement_win.h"
+#include "forms/screen_scale_win.h"
+
+namespace tockle {
+
+namespace {
+
+constexpr UINT_PTR kTimer1Id = 102;
+constexpr unsigned kTickIntervalMs = 100;
+constexpr UINT kTrayIconId = 103;
+constexpr UINT kTrayCallbackOffset = 400;
+constexpr int kDesignWidth = 193;
+constexpr int kDesignHeight = 318;
+constexpr int kMenuBitmapSize = 16;
+
+// The keyboard hook procedure gets no context; it needs only the window to post to.
+HWND escapeTarget = nullptr;
+
+LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam) {
+  // Only while the main window is active: Esc in a message box or an editor belongs to that window.
+  if (code == HC_ACTION && wParam == VK_ESCAPE && escapeTarget && GetActiveWindow() == escapeTarget) {
+    const bool keyDown = (lParam & (1u << 31)) == 0;
+    if (keyDown) PostMessageW(escapeTarget, WM_COMMAND, kCommandHide, 0);
+    return 1;
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+std::wstring Wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
+
+HBITMAP BitmapFromIcon(const wchar_t* iconName, int size) {
+  HICON icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), iconName, IMAGE_ICON, size, size, 0));
+  if (!icon) return nullptr;
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HDC memory = CreateCompatibleDC(screen);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  DrawIconEx(memory, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+  SelectObject(memory, previous);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  DestroyIcon(icon);
+  return bitmap;
+}
+
+}  // namespace
+
+MainForm::MainForm(const AppInfo& info)
+    : info_(info), file_(info.executableFolder + std::u16string(kDataFileName)) {}
+
+MainForm::~MainForm() {
+  if (escapeTarget == Handle()) escapeTarget = nullptr;
+}
+
+bool MainForm::Create() {
+  FormSpec spec;
+  spec.className = L"TockleClock";
+  spec.caption = L"简易Tockle";
+  spec.style = WS_POPUP | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+  spec.exStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_CONTROLPARENT;
+  spec.width = kDesignWidth;
+  spec.height = kDesignHeight;
+  spec.iconName = L"ICON_DR1";
+  if (!Form::Create(spec)) return false;
+  timer1_ = std::make_unique<Timer>(Handle(), kTimer1Id, kTickIntervalMs);
+  timer1_->SetEnabled(true);
+  trayIco1_ = std::make_unique<TrayIcon>(Handle(), kTrayIconId, kTrayCallbackOffset, L"ICON_DR2");
+  commands_ = std::make_unique<WindowCommands>(Handle(), *trayIco1_, data_.settings, file_);
+  escapeTarget = Handle();
+  winHook1_.AddThreadHook(WH_KEYBOARD, KeyboardHook);
+  return true;
+}
+
+void MainForm::Load() {
+  const std::wstring caption = Wide(MainCaption(info_));
+  SetWindowTextW(Handle(), caption.c_str());
+  trayIco1_->SetTip(caption);
+  BuildTrayMenu();
+  LoadAppData(data_, file_, clock_, *this);
+  InstallMessageBoxPlacement();
+  const std::string shown = file_.ReadKey(SettingsSection(), Utf16ToGbk(u"显示"), "1");
+  if (std::atoi(shown.c_str()) == 1) PostMessageW(Handle(), WM_COMMAND, kCommandShow, 0);
+}
+
+void MainForm::BuildTrayMenu() {
+  trayMenu_.Reset(CreatePopupMenu());
+  menuBitmap_.Reset(BitmapFromIcon(L"ICON_DR1", kMenuBitmapSize));
+  const struct {
+    UINT id;
+    const wchar_t* text;
+  } items[] = {{kCommandShow, L"显示"}, {kCommandHide, L"隐藏"}, {0, nullptr}, {kCommandClose, L"关闭"}};
+  for (const auto& item : items) {
+    if (!item.text) {
+      AppendMenuW(trayMenu_.Get(), MF_SEPARATOR, 0, nullptr);
+      continue;
+    }
+    AppendMenuW(trayMenu_.Get(), MF_STRING, item.id, item.text);
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_BITMAP;
+    info.hbmpItem = menuBitmap_.Get();
+    SetMenuItemInfoW(trayMenu_.Get(), item.id, FALSE, &info);
+  }
+}
+
+void MainForm::ShowTrayIcon(bool shown) {
+  if (shown) {
+    trayIco1_->Show();
+  } else {
+    trayIco1_->Hide();
+  }
+}
+
+void MainForm::StartTimeCheck() {}
+
+bool MainForm::AutostartShortcutExists() {
+  wchar_t folder[MAX_PATH] = {};
+  if (FAILED(SHGetFolderPathW(nullptr, CSIDL_STARTUP, nullptr, SHGFP_TYPE_CURRENT, folder))) return false;
+  const std::wstring path = std::wstring(folder) + L"\\Tockle.lnk";
+  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+void MainForm::PlaceWindow(const AppSettings&, const DataFile&) {
+  RECT workArea;
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
+  RECT window;
+  GetWindowRect(Handle(), &window);
+  const int width = window.right - window.left;
+  const int height = ScaleY(300);
+  SetWindowPos(Handle(), nullptr, workArea.right - width, workArea.bottom - height, width, height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainForm::OnTrayCallback(LPARAM lParam) {
+  switch (LOWORD(lParam)) {
+    case WM_LBUTTONDOWN:
+      PostMessageW(Handle(), WM_COMMAND, IsWindowVisible(Handle()) ? kCommandHide : kCommandShow, 0);
+      break;
+    case WM_RBUTTONDOWN: {
+      POINT cursor;
+      GetCursorPos(&cursor);
+      // Without the foreground the menu would not close when the user clicks elsewhere.
+      SetForegroundWindow(Handle());
+      TrackPopupMenu(trayMenu_.Get(), TPM_LEFTBUTTON, cursor.x, cursor.y, 0, Handle(), nullptr);
+      PostMessageW(Handle(), WM_NULL, 0, 0);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void MainForm::OnTimer() {
+  timer1_->SetEnabled(false);
+  timer1_->SetEnabled(true);
+}
+
+void MainForm::OnPaint() {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(Handle(), &paint);
+  FillRect(dc, &paint.rcPaint, GetSysColorBrush(COLOR_BTNFACE));
+  EndPaint(Handle(), &paint);
+}
+
+void MainForm::OnDestroy() {
+  timer1_->SetEnabled(false);
+  trayIco1_->Hide();
+  winHook1_.RemoveAll();
+  escapeTarget = nullptr;
+  // Wakes the message loop, which then finds the main window gone.
+  PostQuitMessage(0);
+}
+
+LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (trayIco1_ && message == trayIco1_->CallbackMessage()) {
+    OnTrayCallback(lParam);
+    return 0;
+  }
+  if (trayIco1_ && message == trayIco1_->TaskbarCreatedMessage()) {
+    trayIco1_->SetWindow(Handle());
+    trayIco1_->Show();
+    return 0;
+  }
+  switch (message) {
+    case WM_PAINT:
+      OnPaint();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == SC_CLOSE) {
+        PostMessageW(Handle(), WM_CLOSE, 0, 0);
+        return 0;
+      }
+      break;
+    case WM_COMMAND:
+      if (commands_ && commands_->Run(LOWORD(wParam))) return 0;
+      break;
+    case WM_TIMER:
+      if (wParam == kTimer1Id) {
+        OnTimer();
+        return 0;
+      }
+      break;
+    case kLayoutMessage:
+      if (wParam == kLayoutMessage) {
+        RECT client;
+        GetClientRect(Handle(), &client);
+        SendMessageW(Handle(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+        Redraw();
+        return 0;
+      }
+      break;
+    case WM_DESTROY:
+      OnDestroy();
+      return 0;
+    default:
+      break;
+  }
+  return DefaultProcessing(message, wParam, lParam);
+}
+
+}  // namespace tockle

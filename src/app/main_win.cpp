@@ -1,0 +1,80 @@
+// Process entry: one copy per desktop, GDI+ around the main form's life, exit code always 0.
+#include <windows.h>
+// GDI+ needs the full Windows headers' COM declarations first.
+#include <objidl.h>
+
+#include <gdiplus.h>
+
+#include <string>
+
+#include "app/main_form_win.h"
+#include "core/app_info.h"
+#include "forms/message_loop_win.h"
+#include "forms/win_handles_win.h"
+
+namespace tockle {
+
+namespace {
+
+constexpr wchar_t kMainClassName[] = L"TockleClock";
+constexpr WPARAM kShowCommand = 8001;
+// Starts that overlap must not both miss each other's window: the check and the window's
+// creation happen under one named mutex.
+constexpr wchar_t kStartupMutexName[] = L"Local\\TockleClockStartup";
+constexpr DWORD kStartupWaitMs = 30000;
+
+std::u16string ExecutablePathOfThisModule() {
+  wchar_t path[MAX_PATH] = {};
+  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  return std::u16string(reinterpret_cast<const char16_t*>(path), length);
+}
+
+bool HandOverToRunningCopy() {
+  HWND running = FindWindowW(kMainClassName, nullptr);
+  if (!running) return false;
+  PostMessageW(running, WM_COMMAND, kShowCommand, 0);
+  return true;
+}
+
+void ReportGdiplusFailure(Gdiplus::Status status) {
+  const std::wstring text =
+      L"GDI+ initialization failed - Error: " + std::to_wstring(static_cast<int>(status));
+  MessageBoxW(nullptr, text.c_str(), L"Error", MB_OK | MB_ICONERROR);
+}
+
+void RunProgram() {
+  const AppInfo info = MakeAppInfo(ExecutablePathOfThisModule());
+
+  ULONG_PTR gdiplusToken = 0;
+  Gdiplus::GdiplusStartupInput gdiplusInput;
+  const Gdiplus::Status gdiplusStatus = Gdiplus::GdiplusStartup(&gdiplusToken, &gdiplusInput, nullptr);
+  if (gdiplusStatus != Gdiplus::Ok) ReportGdiplusFailure(gdiplusStatus);
+
+  UniqueKernelHandle startupLock(CreateMutexW(nullptr, FALSE, kStartupMutexName));
+  if (startupLock) WaitForSingleObject(startupLock.Get(), kStartupWaitMs);
+  if (HandOverToRunningCopy()) {
+    if (startupLock) ReleaseMutex(startupLock.Get());
+    if (gdiplusStatus == Gdiplus::Ok) Gdiplus::GdiplusShutdown(gdiplusToken);
+    return;
+  }
+  {
+    MainForm mainForm(info);
+    const bool created = mainForm.Create();
+    if (startupLock) ReleaseMutex(startupLock.Get());
+    if (created) {
+      mainForm.Load();
+      PostMessageW(mainForm.Handle(), MainForm::kLayoutMessage, MainForm::kLayoutMessage, 0);
+      RunMessageLoop(mainForm.Handle());
+    }
+  }
+  if (gdiplusStatus == Gdiplus::Ok) Gdiplus::GdiplusShutdown(gdiplusToken);
+}
+
+}  // namespace
+
+}  // namespace tockle
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  tockle::RunProgram();
+  return 0;
+}

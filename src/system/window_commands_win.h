@@ -1,0 +1,38 @@
+// The three window commands of the tray menu, the Esc key and a second start.
+#pragma once
+
+#include <windows.h>
+
+#include "core/app_data.h"
+#include "core/data_file.h"
+#include "system/tray_icon_win.h"
+
+namespace tockle {
+
+enum WindowCommand : WORD {
+  kCommandShow = 8001,
+  kCommandHide = 8002,
+  kCommandClose = 8003,
+};
+
+class WindowCommands {
+ public:
+  WindowCommands(HWND window, TrayIcon& tray, const AppSettings& settings, DataFile& file)
+      : window_(window), tray_(tray), settings_(settings), file_(file) {}
+
+  // True when the identifier was one of the three commands.
+  bool Run(WORD command);
+  void Show();
+  void Hide();
+  void Close();
+  // The tray icon follows its option: added when on, removed when off.
+  void ApplyTrayOption();
+
+ private:
+  HWND window_;
+  TrayIcon& tray_;
+  const AppSettings& settings_;
+  DataFile& file_;
+};
+
+}  // namespace tockle
