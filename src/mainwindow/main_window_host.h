@@ -5,15 +5,9 @@
 #include <string>
 
 #include "forms/canvas.h"
+#include "forms/screen_rect.h"
 
 namespace tockle {
-
-struct ScreenRect {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-};
 
 // Layout units times these factors give device pixels.
 struct DisplayScale {
