@@ -14,7 +14,7 @@ constexpr int kFirstLunarDay = 32;  // 1900-01-31, lunar 1900-01-01, as a day nu
 // One entry per lunar year: bits 15..4 say which of the twelve regular months
 // have 30 days (month 1 is bit 15); the low nibble names the month a leap month
 // follows, 0 for none, and 15 says the previous year's leap month has 30 days.
-constexpr std::array<uint32_t, kYearCount> kLunarInfo = {
+constexpr std::array<uint32_t, kYearCount> LUNAR_INFO = {
     0x4BD8, 0x4AE0, 0xA570, 0x54D5, 0xD260, 0xD950, 0x5554, 0x56AF, 0x9AD0, 0x55D2,  // 1900
     0x4AE0, 0xA5B6, 0xA4D0, 0xD250, 0xD295, 0xB54F, 0xD6A0, 0xADA2, 0x95B0, 0x4977,  // 1910
     0x497F, 0xA4B0, 0xB4B5, 0x6A50, 0x6D40, 0xAB54, 0x2B6F, 0x9570, 0x52F2, 0x4970,  // 1920
@@ -44,9 +44,10 @@ constexpr uint32_t kFirstMonthBit = 0x8000;
 constexpr int kLongMonthDays = 30;
 constexpr int kShortMonthDays = 29;
 constexpr int kMonthsPerYear = 12;
+constexpr int kMostDaysInSolarMonth = 31;
 
 constexpr bool InTable(int year) { return year >= kFirstLunarYear && year <= kLastLunarYear; }
-constexpr uint32_t InfoOf(int year) { return InTable(year) ? kLunarInfo[year - kFirstLunarYear] : 0; }
+constexpr uint32_t InfoOf(int year) { return InTable(year) ? LUNAR_INFO[year - kFirstLunarYear] : 0; }
 constexpr int LeapOf(int year) {
   const uint32_t nibble = InfoOf(year) & kLeapNibbleMask;
   return nibble == kLongLeapMonthNibble ? 0 : static_cast<int>(nibble);
@@ -59,7 +60,7 @@ constexpr int RegularMonthDaysOf(int year, int month) {
   return (InfoOf(year) & (kFirstMonthBit >> (month - 1))) ? kLongMonthDays : kShortMonthDays;
 }
 
-constexpr std::array<int, kYearCount> kLunarYearDays = [] {
+constexpr std::array<int, kYearCount> LUNAR_YEAR_DAYS = [] {
   std::array<int, kYearCount> days{};
   for (int i = 0; i < kYearCount; ++i) {
     const int year = kFirstLunarYear + i;
@@ -73,7 +74,7 @@ constexpr std::array<int, kYearCount> kLunarYearDays = [] {
 // entry is the length of the whole table.
 constexpr std::array<int, kYearCount + 1> kYearStartOffset = [] {
   std::array<int, kYearCount + 1> starts{};
-  for (int i = 0; i < kYearCount; ++i) starts[i + 1] = starts[i] + kLunarYearDays[i];
+  for (int i = 0; i < kYearCount; ++i) starts[i + 1] = starts[i] + LUNAR_YEAR_DAYS[i];
   return starts;
 }();
 
@@ -100,8 +101,8 @@ constexpr bool CheckpointsMatchTable() {
   return true;
 }
 static_assert(CheckpointsMatchTable());
-static_assert(kLunarYearDays[0] == 384 && kLunarYearDays[1] == 354 && kLunarYearDays[2] == 355 &&
-              kLunarYearDays[3] == 383);
+static_assert(LUNAR_YEAR_DAYS[0] == 384 && LUNAR_YEAR_DAYS[1] == 354 && LUNAR_YEAR_DAYS[2] == 355 &&
+              LUNAR_YEAR_DAYS[3] == 383);
 
 constexpr int kPackYearMask = 0xFFFF;
 constexpr int kPackMonthShift = 16;
@@ -168,7 +169,7 @@ LunarDate UnpackLunarDate(uint32_t packed) {
 
 int LunarYearInfo(int year) { return static_cast<int>(InfoOf(year)); }
 
-int LunarYearDays(int year) { return InTable(year) ? kLunarYearDays[year - kFirstLunarYear] : 0; }
+int LunarYearDays(int year) { return InTable(year) ? LUNAR_YEAR_DAYS[year - kFirstLunarYear] : 0; }
 
 int LeapMonth(int year) { return LeapOf(year); }
 
@@ -191,7 +192,7 @@ int SolarMonthDays(int year, int month) {
 // after the table's last day have no lunar date and give 0.
 uint32_t SolarToLunar(int year, int month, int day) {
   if (year < kFirstLunarYear || year > kLastLunarYear + 1) return 0;
-  if (month < 0 || month > kMonthsPerYear || day < 0 || day > 31) return 0;
+  if (month < 0 || month > kMonthsPerYear || day < 0 || day > kMostDaysInSolarMonth) return 0;
   const int offset = static_cast<int>(DateFromYmd(year, month, day)) - kFirstLunarDay;
   if (offset < 0 || offset >= kYearStartOffset.back()) return 0;
   const YearAndOffset at = ScanYears(StartFromCheckpoint(offset));

@@ -80,7 +80,8 @@ int NextSolarMonthly(int day, const Today& today) {
 }
 
 LunarDate FollowingLunarMonth(const LunarDate& month) {
-  if (!month.isLeap && LeapMonth(month.year) == month.month) return {month.year, month.month, 1, true};
+  const int leap = LeapMonth(month.year);
+  if (!month.isLeap && leap > 0 && leap == month.month) return {month.year, month.month, 1, true};
   if (month.month == 12) return {month.year + 1, 1, 1, false};
   return {month.year, month.month + 1, 1, false};
 }
