@@ -138,7 +138,9 @@ void IniDocument::RemoveSection(std::u16string_view section) {
   }
   std::size_t kept = 0;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    if (!removed[i]) lines_[kept++] = std::move(lines_[i]);
+    if (removed[i]) continue;
+    if (kept != i) lines_[kept] = std::move(lines_[i]);
+    ++kept;
   }
   lines_.resize(kept);
 }

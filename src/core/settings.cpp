@@ -1,0 +1,116 @@
+// The options: each text is a state character, "|" and the label, so the
+// settings page draws straight from the stored texts.
+#include "core/settings.h"
+
+#include <array>
+#include <string_view>
+
+#include "core/gbk_text.h"
+
+namespace tockle {
+namespace {
+
+constexpr std::array<std::u16string_view, kOptionCount> kBuiltInTexts = {
+    u"1|在所有窗口前面", u"0|开机启动软件",     u"1|显示任务栏小图标",       u"1|保存窗口位置与大小",
+    u"0|功能选择在下面", u"0|点关闭按钮为隐藏", u"0|每次开软件联网校对时间",
+};
+
+constexpr std::u16string_view kAutostartCaption = u"Kestrin_Tockle";
+constexpr std::u16string_view kAddingFailedLine = u"增加开机启动失败";
+constexpr std::u16string_view kRemovingFailedLine = u"清除开机启动失败";
+constexpr std::u16string_view kAutostartAdvice =
+    u"如果杀毒软件拦截，请允许通过\r\n"
+    u"如果是WIN7或者以上系统，请用\r\n"
+    u"管理员方式打开本软件后，再设置。\r\n"
+    u"正常使用软件时不可以用管理员方式打开";
+
+bool IsGbkLeadByte(char byte) {
+  const auto value = static_cast<unsigned char>(byte);
+  return value >= 0x81 && value <= 0xFE;
+}
+
+std::u16string AutostartFailure(bool removing) {
+  std::u16string text(removing ? kRemovingFailedLine : kAddingFailedLine);
+  text += u"\r\n";
+  text += kAutostartAdvice;
+  return text;
+}
+
+// Success is judged only by whether the shortcut exists afterwards.
+bool SwitchAutostart(bool wasOn, SettingsHost& host) {
+  if (wasOn) {
+    if (host.AutostartShortcutExists()) host.DeleteAutostartShortcut();
+  } else {
+    host.CreateAutostartShortcut();
+  }
+  if (host.AutostartShortcutExists() != wasOn) return true;
+  host.ShowError(kAutostartCaption, AutostartFailure(wasOn));
+  return false;
+}
+
+void SwitchTrayIcon(bool wasOn, AppSettings& settings, DataFile& file, SettingsHost& host) {
+  if (!wasOn) {
+    host.AddTrayIcon();
+    return;
+  }
+  host.RemoveTrayIcon();
+  // Hiding on close without a tray icon would leave no way back to the window.
+  if (!OptionOn(settings, kOptionCloseHides)) return;
+  SetOptionState(settings, kOptionCloseHides, false);
+  file.WriteKey(SettingsSection(), OptionKey(kOptionCloseHides), settings.options[kOptionCloseHides]);
+}
+
+}  // namespace
+
+std::string SettingsSection() { return Utf16ToGbk(u"设置"); }
+
+std::string OptionKey(int index) { return std::to_string(index); }
+
+std::string BuiltInOptionText(int index) { return Utf16ToGbk(kBuiltInTexts.at(index)); }
+
+AppSettings BuiltInSettings() {
+  AppSettings settings;
+  for (int i = 0; i < kOptionCount; ++i) settings.options[i] = BuiltInOptionText(i);
+  return settings;
+}
+
+bool OptionOn(const AppSettings& settings, int index) {
+  const std::string& text = settings.options.at(index);
+  return text.empty() || text.front() != '0';
+}
+
+void SetOptionState(AppSettings& settings, int index, bool on) {
+  // The first character may be a double-byte one: replace it whole.
+  std::string& text = settings.options.at(index);
+  const std::size_t firstLength = text.empty() ? 0 : (IsGbkLeadByte(text[0]) && text.size() > 1 ? 2 : 1);
+  text.replace(0, firstLength, 1, on ? '1' : '0');
+}
+
+void LoadSettings(AppSettings& settings, const DataFile& file) {
+  const std::string section = SettingsSection();
+  for (int i = 0; i < kOptionCount; ++i) {
+    settings.options[i] = CutToBytes(file.ReadKey(section, OptionKey(i), BuiltInOptionText(i)), kOptionBytes);
+  }
+}
+
+bool ToggleOption(AppSettings& settings, int index, DataFile& file, SettingsHost& host) {
+  const bool wasOn = OptionOn(settings, index);
+  switch (index) {
+    case kOptionTopmost:
+      host.InvertTopmost();
+      break;
+    case kOptionAutostart:
+      if (!SwitchAutostart(wasOn, host)) return false;
+      break;
+    case kOptionTrayIcon:
+      SwitchTrayIcon(wasOn, settings, file, host);
+      break;
+    default:
+      break;
+  }
+  SetOptionState(settings, index, !wasOn);
+  file.WriteKey(SettingsSection(), OptionKey(index), settings.options[index]);
+  return true;
+}
+
+}  // namespace tockle

@@ -1,0 +1,46 @@
+// The seven options: built-in texts, the on test, loading and the toggle with its
+// immediate effects.
+#pragma once
+
+#include <string>
+
+#include "core/app_data.h"
+#include "core/data_file.h"
+#include "core/settings_host.h"
+
+namespace tockle {
+
+enum OptionIndex : int {
+  kOptionTopmost = 0,
+  kOptionAutostart = 1,
+  kOptionTrayIcon = 2,
+  kOptionRememberPlacement = 3,
+  kOptionTabsBelow = 4,
+  kOptionCloseHides = 5,
+  kOptionTimeCheck = 6,
+};
+inline constexpr int kOptionCount = 7;
+
+// The GBK names of the settings section and of an option's key.
+std::string SettingsSection();
+std::string OptionKey(int index);
+
+// The built-in text of option `index`, state digit and label, in GBK.
+std::string BuiltInOptionText(int index);
+AppSettings BuiltInSettings();
+
+// On unless the text starts with "0"; an empty text counts as on.
+bool OptionOn(const AppSettings& settings, int index);
+
+// Puts the state digit in place of the text's first character.
+void SetOptionState(AppSettings& settings, int index, bool on);
+
+// Each option from the file, the built-in text when its key is missing, cut to
+// the option width.
+void LoadSettings(AppSettings& settings, const DataFile& file);
+
+// Carries out the option's immediate effect, then flips its state and writes its
+// key. Returns false, changing and writing nothing, when the effect failed.
+bool ToggleOption(AppSettings& settings, int index, DataFile& file, SettingsHost& host);
+
+}  // namespace tockle

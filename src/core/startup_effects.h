@@ -1,0 +1,20 @@
+// The start-time effects of the options, carried out during LoadAppData in its
+// order: tray icon, online time check, autostart test, window placement.
+#pragma once
+
+namespace tockle {
+
+class DataFile;
+struct AppSettings;
+
+class StartupEffects {
+ public:
+  virtual ~StartupEffects() = default;
+  virtual void ShowTrayIcon(bool shown) = 0;
+  virtual void StartTimeCheck() = 0;
+  virtual bool AutostartShortcutExists() = 0;
+  // Reads "X", "Y" and "H" itself when the placement option is on.
+  virtual void PlaceWindow(const AppSettings& settings, const DataFile& file) = 0;
+};
+
+}  // namespace tockle

@@ -1,0 +1,41 @@
+// Test doubles for the clock and the start-time effects.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/clock.h"
+#include "core/data_file.h"
+#include "core/settings.h"
+#include "core/startup_effects.h"
+
+namespace tockle::test {
+
+class FakeClock : public Clock {
+ public:
+  LocalTime now{2024, 6, 1, 10, 30, 0, 0, 6};
+  uint32_t milliseconds = 123456;
+
+  LocalTime Now() const override { return now; }
+  uint32_t Milliseconds() const override { return milliseconds; }
+  uint32_t Ticks() const override { return milliseconds; }
+};
+
+// Records the effects in the order they were asked for.
+class RecordingStartupEffects : public StartupEffects {
+ public:
+  bool shortcutExists = false;
+  std::vector<std::string> calls;
+
+  void ShowTrayIcon(bool shown) override { calls.push_back(shown ? "tray shown" : "tray removed"); }
+  void StartTimeCheck() override { calls.push_back("time check"); }
+  bool AutostartShortcutExists() override {
+    calls.push_back("autostart test");
+    return shortcutExists;
+  }
+  void PlaceWindow(const AppSettings& settings, const DataFile&) override {
+    calls.push_back(std::string("place, autostart ") + (OptionOn(settings, kOptionAutostart) ? "on" : "off"));
+  }
+};
+
+}  // namespace tockle::test
