@@ -93,7 +93,7 @@ LunarDate FollowingLunarMonth(const LunarDate& month) {
 // the days to its real next occurrence and never a negative count.
 int NextLunarMonthly(const BirthdayEntry& entry, const Today& today) {
   const bool takesLeapMonths = entry.calendarKind == kLunar;
-  constexpr int kMonthsToLook = 3;  // a skipped leap month, the passed one, the next
+  constexpr int kMonthsToLook = 3;  // today's month, a skipped leap month, the month after
   LunarDate month = today.lunar;
   int daysLeft = 0;
   for (int step = 0; step < kMonthsToLook; ++step, month = FollowingLunarMonth(month)) {
@@ -111,16 +111,15 @@ int NextWeekly(DateValue entryDate, const Today& today) {
 }
 
 int ScheduleDaysLeft(const ScheduleEntry& entry, const Today& today) {
-  const DateValue entryDate = EntryDate(entry);
   switch (entry.repeatRule) {
     case kRepeatYearly:
       return NextYearly(entry, today).daysLeft;
     case kRepeatMonthly:
       return IsLunar(entry) ? NextLunarMonthly(entry, today) : NextSolarMonthly(entry.day, today);
     case kRepeatWeekly:
-      return NextWeekly(entryDate, today);
+      return NextWeekly(EntryDate(entry), today);
     default:
-      return DaysBetween(today.date, entryDate);
+      return DaysBetween(today.date, EntryDate(entry));
   }
 }
 
