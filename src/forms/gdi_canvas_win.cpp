@@ -1,0 +1,234 @@
+// The canvas over GDI and GDI+: a memory bitmap per paint, layout units scaled
+// to pixels, GDI+ shapes anti-aliased through a scaling transform.
+#include "forms/gdi_canvas_win.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "forms/color.h"
+
+namespace tockle {
+namespace {
+
+constexpr int kOutlineReach = 1;
+constexpr std::u16string_view kDefaultFace = u"Microsoft YaHei";
+constexpr int kDefaultPoints = 9;
+constexpr double kPointsPerInch = 72.0;
+constexpr double kLayoutUnitsPerInch = 96.0;
+
+COLORREF Resolve(Color color) {
+  return ResolveColor(color, GetSysColor(COLOR_BTNFACE), [](int index) { return GetSysColor(index); });
+}
+
+const wchar_t* Wide(std::u16string_view text) { return reinterpret_cast<const wchar_t*>(text.data()); }
+
+Gdiplus::Color GdiplusColor(Argb color) { return Gdiplus::Color(static_cast<Gdiplus::ARGB>(color)); }
+
+}  // namespace
+
+GdiCanvas::GdiCanvas(HDC target, int width, int height, double sx, double sy, Color background)
+    : target_(target),
+      width_(width > 0 ? width : 1),
+      height_(height > 0 ? height : 1),
+      sx_(sx),
+      sy_(sy),
+      memory_(CreateCompatibleDC(target)),
+      bitmap_(CreateCompatibleBitmap(target, width_, height_)),
+      previousBitmap_(SelectObject(memory_, bitmap_)),
+      previousPen_(GetCurrentObject(memory_, OBJ_PEN)),
+      previousBrush_(GetCurrentObject(memory_, OBJ_BRUSH)),
+      previousFont_(GetCurrentObject(memory_, OBJ_FONT)) {
+  const HBRUSH fill = CreateSolidBrush(Resolve(background));
+  const RECT all{0, 0, width_, height_};
+  FillRect(memory_, &all, fill);
+  DeleteObject(fill);
+  SetBkMode(memory_, TRANSPARENT);
+  SelectPen(1, kBlack);
+  SelectBrush(kWhite);
+  SelectFont(kDefaultFace, kDefaultPoints, false);
+  SetTextColor(kBlack);
+}
+
+GdiCanvas::~GdiCanvas() {
+  graphics_.reset();
+  BitBlt(target_, 0, 0, width_, height_, memory_, 0, 0, SRCCOPY);
+  SelectObject(memory_, previousPen_);
+  SelectObject(memory_, previousBrush_);
+  SelectObject(memory_, previousFont_);
+  SelectObject(memory_, previousBitmap_);
+  if (pen_) DeleteObject(pen_);
+  if (brush_) DeleteObject(brush_);
+  if (font_) DeleteObject(font_);
+  DeleteObject(bitmap_);
+  DeleteDC(memory_);
+}
+
+int GdiCanvas::X(int units) const { return static_cast<int>(std::lround(units * sx_)); }
+int GdiCanvas::Y(int units) const { return static_cast<int>(std::lround(units * sy_)); }
+
+RECT GdiCanvas::PixelRect(int x, int y, int width, int height) const {
+  return RECT{X(x), Y(y), X(x + width), Y(y + height)};
+}
+
+void GdiCanvas::ReplacePen(HPEN pen) {
+  SelectObject(memory_, pen ? static_cast<HGDIOBJ>(pen) : GetStockObject(NULL_PEN));
+  if (pen_) DeleteObject(pen_);
+  pen_ = pen;
+}
+
+void GdiCanvas::ReplaceBrush(HBRUSH brush) {
+  SelectObject(memory_, brush ? static_cast<HGDIOBJ>(brush) : GetStockObject(NULL_BRUSH));
+  if (brush_) DeleteObject(brush_);
+  brush_ = brush;
+}
+
+void GdiCanvas::ReplaceFont(HFONT font) {
+  SelectObject(memory_, font);
+  if (font_) DeleteObject(font_);
+  font_ = font;
+}
+
+void GdiCanvas::SelectPen(int width, Color color) {
+  if (width <= 0) {
+    ReplacePen(nullptr);
+    return;
+  }
+  const int pixels = std::max(1, X(width));
+  ReplacePen(CreatePen(PS_SOLID, pixels, Resolve(color)));
+}
+
+void GdiCanvas::SelectBrush(Color color) { ReplaceBrush(CreateSolidBrush(Resolve(color))); }
+
+void GdiCanvas::SelectNoBrush() { ReplaceBrush(nullptr); }
+
+// Without a pen GDI's Rectangle leaves the last row and column unfilled, so the
+// fill goes through FillRect and covers exactly the rectangle.
+void GdiCanvas::DrawRect(int x, int y, int width, int height) {
+  const RECT rect = PixelRect(x, y, width, height);
+  if (!pen_) {
+    if (brush_) FillRect(memory_, &rect, brush_);
+    return;
+  }
+  Rectangle(memory_, rect.left, rect.top, rect.right, rect.bottom);
+}
+
+void GdiCanvas::DrawLine(int x1, int y1, int x2, int y2) {
+  if (!pen_) return;
+  MoveToEx(memory_, X(x1), Y(y1), nullptr);
+  LineTo(memory_, X(x2), Y(y2));
+}
+
+void GdiCanvas::SelectFont(std::u16string_view face, int points, bool bold) {
+  if (font_ && face == fontFace_ && points == fontPoints_ && bold == fontBold_) return;
+  fontFace_ = face;
+  fontPoints_ = points;
+  fontBold_ = bold;
+  const int height = -static_cast<int>(std::lround(points * kLayoutUnitsPerInch * sy_ / kPointsPerInch));
+  ReplaceFont(CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                          DEFAULT_PITCH | FF_DONTCARE, Wide(fontFace_)));
+}
+
+void GdiCanvas::SetTextColor(Color color) {
+  textColor_ = color;
+  ::SetTextColor(memory_, Resolve(color));
+}
+
+void GdiCanvas::DrawTextAt(int x, int y, std::u16string_view text) {
+  TextOutW(memory_, X(x), Y(y), Wide(text), static_cast<int>(text.size()));
+}
+
+void GdiCanvas::DrawTextPixels(RECT rect, std::u16string_view text, uint32_t flags) {
+  DrawTextW(memory_, Wide(text), static_cast<int>(text.size()), &rect, flags);
+}
+
+void GdiCanvas::DrawTextIn(int x, int y, int width, int height, std::u16string_view text, uint32_t flags) {
+  DrawTextPixels(PixelRect(x, y, width, height), text, flags);
+}
+
+// The outline is one device pixel wide at every scale: nine copies around the
+// text in the outline colour, then the text itself.
+void GdiCanvas::DrawOutlinedTextIn(int x, int y, int width, int height, std::u16string_view text,
+                                   uint32_t flags, Color outline) {
+  const RECT rect = PixelRect(x, y, width, height);
+  ::SetTextColor(memory_, Resolve(outline));
+  for (int dy = -kOutlineReach; dy <= kOutlineReach; ++dy) {
+    for (int dx = -kOutlineReach; dx <= kOutlineReach; ++dx) {
+      RECT shifted = rect;
+      OffsetRect(&shifted, dx, dy);
+      DrawTextPixels(shifted, text, flags);
+    }
+  }
+  ::SetTextColor(memory_, Resolve(textColor_));
+  DrawTextPixels(rect, text, flags);
+}
+
+void GdiCanvas::SelectSmoothPen(float width, Argb color) {
+  smoothPenWidth_ = width;
+  smoothPen_ = color;
+}
+
+void GdiCanvas::SelectSmoothFill(Argb color) { smoothFill_ = color; }
+
+Gdiplus::Graphics& GdiCanvas::Smooth() {
+  if (!graphics_) {
+    graphics_ = std::make_unique<Gdiplus::Graphics>(memory_);
+    graphics_->SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+    graphics_->ScaleTransform(static_cast<Gdiplus::REAL>(sx_), static_cast<Gdiplus::REAL>(sy_));
+  }
+  return *graphics_;
+}
+
+// GDI draws next on the same bitmap: GDI+ must have finished first.
+void GdiCanvas::FinishSmooth() { graphics_->Flush(Gdiplus::FlushIntentionSync); }
+
+bool GdiCanvas::HasSmoothPen() const { return smoothPenWidth_ >= 1; }
+
+void GdiCanvas::DrawSmoothEllipse(int x, int y, int width, int height) {
+  Gdiplus::Graphics& graphics = Smooth();
+  if (smoothFill_ != 0) {
+    const Gdiplus::SolidBrush brush(GdiplusColor(smoothFill_));
+    graphics.FillEllipse(&brush, x, y, width, height);
+  }
+  if (HasSmoothPen()) {
+    const Gdiplus::Pen pen(GdiplusColor(smoothPen_), smoothPenWidth_);
+    graphics.DrawEllipse(&pen, x, y, width, height);
+  }
+  FinishSmooth();
+}
+
+void GdiCanvas::DrawSmoothLine(int x1, int y1, int x2, int y2) {
+  if (!HasSmoothPen()) return;
+  const Gdiplus::Pen pen(GdiplusColor(smoothPen_), smoothPenWidth_);
+  Smooth().DrawLine(&pen, x1, y1, x2, y2);
+  FinishSmooth();
+}
+
+void GdiCanvas::DrawSmoothRoundRect(int x, int y, int width, int height, int radius) {
+  Gdiplus::Graphics& graphics = Smooth();
+  const int diameter = std::max(1, std::min({2 * radius, width, height}));
+  Gdiplus::GraphicsPath path;
+  path.AddArc(x, y, diameter, diameter, 180, 90);
+  path.AddArc(x + width - diameter, y, diameter, diameter, 270, 90);
+  path.AddArc(x + width - diameter, y + height - diameter, diameter, diameter, 0, 90);
+  path.AddArc(x, y + height - diameter, diameter, diameter, 90, 90);
+  path.CloseFigure();
+  if (smoothFill_ != 0) {
+    const Gdiplus::SolidBrush brush(GdiplusColor(smoothFill_));
+    graphics.FillPath(&brush, &path);
+  }
+  if (HasSmoothPen()) {
+    const Gdiplus::Pen pen(GdiplusColor(smoothPen_), smoothPenWidth_);
+    graphics.DrawPath(&pen, &path);
+  }
+  FinishSmooth();
+}
+
+void GdiCanvas::DrawIcon(IconRef icon, int x, int y, int width, int height) {
+  if (icon.handle == 0) return;
+  const RECT rect = PixelRect(x, y, width, height);
+  DrawIconEx(memory_, rect.left, rect.top, reinterpret_cast<HICON>(icon.handle), rect.right - rect.left,
+             rect.bottom - rect.top, 0, nullptr, DI_NORMAL);
+}
+
+}  // namespace tockle
