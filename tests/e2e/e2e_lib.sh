@@ -1,0 +1,84 @@
+# Shared steps of the end-to-end tests: each test gets its own Xvfb, its own copy of the
+# prepared Wine prefix and its own run folder holding a copy of Tockle.exe.
+set -uo pipefail
+
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")/../../scripts" && pwd)/wine_env.sh"
+
+: "${TOCKLE_EXE:?path of Tockle.exe}"
+: "${WINPROBE_EXE:?path of winprobe.exe}"
+: "${TOCKLE_WINE_TEMPLATE:?path of the prepared prefix}"
+
+readonly TOCKLE_CLASS=TockleClock
+readonly DATA_FILE_NAME="闹钟数据.INI"
+readonly COMMAND_SHOW=8001
+readonly COMMAND_HIDE=8002
+readonly COMMAND_CLOSE=8003
+readonly WAIT_SECONDS=30
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [[ -n "${RUN_DIR:-}" && -s "$RUN_DIR/wine.log" ]]; then
+    echo "--- wine output ---" >&2
+    tail -n 20 "$RUN_DIR/wine.log" >&2
+  fi
+  exit 1
+}
+
+# e2e_begin [DPI]: display, prefix copy with its server running, run folder.
+e2e_begin() {
+  wine_env_begin
+  wine_env_start_xvfb || fail "no Xvfb"
+  wine_env_template "$TOCKLE_WINE_TEMPLATE" || fail "no Wine prefix template"
+  wine_env_use_prefix "$TOCKLE_WINE_TEMPLATE" "$WINE_ENV_SCRATCH/prefix"
+  wine_env_start_server
+  if [[ -n "${1:-}" ]]; then
+    wine_env_set_dpi "$1" || fail "cannot set the DPI to $1"
+  fi
+  RUN_DIR="$WINE_ENV_SCRATCH/run"
+  DATA_FILE="$RUN_DIR/$DATA_FILE_NAME"
+  mkdir -p "$RUN_DIR"
+  cp "$TOCKLE_EXE" "$RUN_DIR/Tockle.exe"
+}
+
+# Starts Tockle from its run folder; TOCKLE_PID is the Linux PID of its Windows process.
+start_tockle() {
+  (cd "$RUN_DIR" && exec "$WINE64" Tockle.exe </dev/null >>"$RUN_DIR/wine.log" 2>&1) &
+  TOCKLE_PID=$!
+  wine_env_track "$TOCKLE_PID"
+}
+
+probe() { "$WINE64" "$WINPROBE_EXE" "$@" 2>>"$RUN_DIR/wine.log"; }
+
+wait_window() { probe wait "$TOCKLE_CLASS" "$1" "${2:-$WAIT_SECONDS}"; }
+
+# The one line winprobe prints for the Tockle window, e.g. "... visible=1 width=193 ...".
+window_field() {
+  probe find "$TOCKLE_CLASS" | head -n 1 | tr ' ' '\n' | sed -n "s/^$1=//p"
+}
+
+# wait_exit PID: waits for the process to end and sets EXIT_CODE; false on time-out.
+wait_exit() {
+  wine_env_wait_gone "$1" "${2:-$WAIT_SECONDS}" || return 1
+  wait "$1"
+  EXIT_CODE=$?
+}
+
+# write_data_file TEXT: the data file as Tockle keeps it, GBK with CR LF line ends.
+write_data_file() {
+  printf '%s\n' "$1" | sed 's/$/\r/' | iconv -f UTF-8 -t CP936 >"$DATA_FILE"
+}
+
+# data_value SECTION KEY: the value in the data file, empty when absent.
+data_value() {
+  [[ -f "$DATA_FILE" ]] || return 0
+  iconv -f CP936 -t UTF-8 "$DATA_FILE" | tr -d '\r' | awk -v section="[$1]" -v key="$2" '
+    /^\[/ { inside = ($0 == section); next }
+    inside && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }'
+}
+
+data_value_is() { [[ "$(data_value "$1" "$2")" == "$3" ]]; }
+
+# The X window of the Tockle process that is mapped on screen.
+tockle_x_window() {
+  xdotool search --all --onlyvisible --pid "$TOCKLE_PID" 2>/dev/null | head -n 1
+}
