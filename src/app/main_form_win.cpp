@@ -6,6 +6,7 @@
 #include "core/app_data_file.h"
 #include "core/gbk_text.h"
 #include "core/settings.h"
+#include "forms/gdi_canvas_win.h"
 #include "forms/message_box_placement_win.h"
 #include "forms/screen_scale_win.h"
 
@@ -20,6 +21,11 @@ constexpr UINT kTrayCallbackOffset = 400;
 constexpr int kDesignWidth = 193;
 constexpr int kDesignHeight = 318;
 constexpr int kMenuBitmapSize = 16;
+constexpr int kStopwatchPage = 1;
+// The clock line moves on every sixth tick; the stopwatch's tenths need every tick.
+constexpr int kTicksPerRedraw = 6;
+constexpr int kLogicalWidth = 200;
+constexpr int kMinimumLogicalHeight = 200;
 
 // The keyboard hook procedure gets no context; it needs only the window to post to.
 HWND escapeTarget = nullptr;
@@ -79,6 +85,10 @@ bool MainForm::Create() {
   commands_ = std::make_unique<WindowCommands>(Handle(), *trayIco1_, data_.settings, file_);
   escapeTarget = Handle();
   winHook1_.AddThreadHook(WH_KEYBOARD, KeyboardHook);
+  sizingCursor_ = LoadCursorW(nullptr, IDC_SIZENS);
+  const ScaleFactors& scale = ScreenScale();
+  shell_ = std::make_unique<MainWindowShell>(data_, view_, file_, clock_, static_cast<MainWindowHost&>(*this),
+                                             DisplayScale{scale.x, scale.y});
   return true;
 }
 
@@ -88,6 +98,7 @@ void MainForm::Load() {
   trayIco1_->SetTip(caption);
   BuildTrayMenu();
   LoadAppData(data_, file_, clock_, *this);
+  view_.page = data_.page;
   InstallMessageBoxPlacement();
   const std::string shown = file_.ReadKey(SettingsSection(), Utf16ToGbk(u"显示"), "1");
   if (std::atoi(shown.c_str()) == 1) PostMessageW(Handle(), WM_COMMAND, kCommandShow, 0);
@@ -163,13 +174,91 @@ void MainForm::OnTrayCallback(LPARAM lParam) {
 
 void MainForm::OnTimer() {
   timer1_->SetEnabled(false);
+  tickCycle_ = (tickCycle_ + 1) % kTicksPerRedraw;
+  if (tickCycle_ == 0 || view_.page == kStopwatchPage) Redraw();
   timer1_->SetEnabled(true);
+}
+
+int MainForm::WindowHeight() const {
+  RECT window;
+  GetWindowRect(Handle(), &window);
+  return window.bottom - window.top;
+}
+
+ScreenRect MainForm::WindowRect() const {
+  RECT window;
+  GetWindowRect(Handle(), &window);
+  return {window.left, window.top, window.right, window.bottom};
+}
+
+void MainForm::ShowSizingCursor() { SetCursor(sizingCursor_); }
+
+void MainForm::CapturePointer() { SetCapture(Handle()); }
+
+void MainForm::ReleasePointer() { ReleaseCapture(); }
+
+void MainForm::ResizeHeight(int pixels) {
+  RECT window;
+  GetWindowRect(Handle(), &window);
+  SetWindowPos(Handle(), nullptr, 0, 0, window.right - window.left, pixels,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainForm::RunMoveLoop() {
+  ReleaseCapture();
+  SendMessageW(Handle(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
+}
+
+void MainForm::Redraw() { Form::Redraw(); }
+
+IconRef MainForm::SmallIcon() const {
+  return {reinterpret_cast<uintptr_t>(GetClassLongPtrW(Handle(), GCLP_HICONSM))};
+}
+
+std::u16string MainForm::Caption() const {
+  wchar_t caption[256] = {};
+  const int length = GetWindowTextW(Handle(), caption, 256);
+  return std::u16string(caption, caption + length);
+}
+
+bool MainForm::OnPointerMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Signed: with the pointer captured, positions left of or above the client area are negative.
+  const int x = static_cast<short>(LOWORD(lParam));
+  const int y = static_cast<short>(HIWORD(lParam));
+  switch (message) {
+    case WM_MOUSEMOVE:
+      shell_->PointerMove(x, y, static_cast<uint32_t>(wParam));
+      return true;
+    case WM_LBUTTONDOWN:
+      shell_->LeftButtonDown(x, y);
+      return true;
+    case WM_LBUTTONUP:
+      shell_->LeftButtonUp(x, y);
+      return true;
+    case WM_RBUTTONDOWN:
+      shell_->RightButtonDown(y);
+      return true;
+    case WM_MOUSEWHEEL:
+      shell_->Wheel(GET_WHEEL_DELTA_WPARAM(wParam));
+      return true;
+    case WM_MOUSELEAVE:
+      shell_->PointerLeft();
+      return true;
+    default:
+      return false;
+  }
 }
 
 void MainForm::OnPaint() {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(Handle(), &paint);
-  FillRect(dc, &paint.rcPaint, GetSysColorBrush(COLOR_BTNFACE));
+  RECT client;
+  GetClientRect(Handle(), &client);
+  {
+    const ScaleFactors& scale = ScreenScale();
+    GdiCanvas canvas(dc, client.right, client.bottom, scale.x, scale.y);
+    shell_->Paint(canvas);
+  }
   EndPaint(Handle(), &paint);
 }
 
@@ -192,7 +281,22 @@ LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     trayIco1_->Show();
     return 0;
   }
+  if (shell_ && OnPointerMessage(message, wParam, lParam)) return 0;
   switch (message) {
+    case WM_NCHITTEST: {
+      TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, Handle(), HOVER_DEFAULT};
+      TrackMouseEvent(&track);
+      break;
+    }
+    case WM_NCACTIVATE:
+      if (shell_) shell_->Activation(wParam != 0);
+      break;
+    case WM_GETMINMAXINFO: {
+      auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+      limits->ptMinTrackSize = {ScaleX(kLogicalWidth), ScaleY(kMinimumLogicalHeight)};
+      limits->ptMaxTrackSize.x = ScaleX(kLogicalWidth);
+      return 0;
+    }
     case WM_PAINT:
       OnPaint();
       return 0;

@@ -11,12 +11,15 @@
 #include "forms/form_win.h"
 #include "forms/timer_win.h"
 #include "forms/window_hooks_win.h"
+#include "mainwindow/main_view_state.h"
+#include "mainwindow/main_window_host.h"
+#include "mainwindow/main_window_shell.h"
 #include "system/tray_icon_win.h"
 #include "system/window_commands_win.h"
 
 namespace tockle {
 
-class MainForm : public Form, private StartupEffects {
+class MainForm : public Form, private StartupEffects, private MainWindowHost {
  public:
   static constexpr UINT kLayoutMessage = 4096;
 
@@ -36,6 +39,19 @@ class MainForm : public Form, private StartupEffects {
   bool AutostartShortcutExists() override;
   void PlaceWindow(const AppSettings& settings, const DataFile& file) override;
 
+  // MainWindowHost
+  int WindowHeight() const override;
+  ScreenRect WindowRect() const override;
+  void ShowSizingCursor() override;
+  void CapturePointer() override;
+  void ReleasePointer() override;
+  void ResizeHeight(int pixels) override;
+  void RunMoveLoop() override;
+  void Redraw() override;
+  IconRef SmallIcon() const override;
+  std::u16string Caption() const override;
+
+  bool OnPointerMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void BuildTrayMenu();
   void OnTrayCallback(LPARAM lParam);
   void OnTimer();
@@ -46,6 +62,10 @@ class MainForm : public Form, private StartupEffects {
   AppData data_;
   DataFile file_;
   SystemClock clock_;
+  MainViewState view_;
+  std::unique_ptr<MainWindowShell> shell_;
+  HCURSOR sizingCursor_ = nullptr;
+  int tickCycle_ = 0;
   std::unique_ptr<Timer> timer1_;
   std::unique_ptr<TrayIcon> trayIco1_;
   std::unique_ptr<WindowCommands> commands_;
