@@ -9,6 +9,7 @@
 #include "forms/gdi_canvas_win.h"
 #include "forms/message_box_placement_win.h"
 #include "forms/screen_scale_win.h"
+#include "system/window_placement.h"
 
 namespace tockle {
 
@@ -142,14 +143,15 @@ bool MainForm::AutostartShortcutExists() {
   return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-void MainForm::PlaceWindow(const AppSettings&, const DataFile&) {
-  RECT workArea;
-  SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
-  RECT window;
-  GetWindowRect(Handle(), &window);
-  const int width = window.right - window.left;
-  const int height = ScaleY(300);
-  SetWindowPos(Handle(), nullptr, workArea.right - width, workArea.bottom - height, width, height,
+void MainForm::PlaceWindow(const AppSettings& settings, const DataFile& file) {
+  RECT area;
+  if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0)) {
+    area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  }
+  const ScaleFactors& scale = ScreenScale();
+  const WindowPlacement placement =
+      RestorePlacement({area.left, area.top, area.right, area.bottom}, settings, file, scale.x, scale.y);
+  SetWindowPos(Handle(), nullptr, placement.x, placement.y, placement.width, placement.height,
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
