@@ -1,5 +1,6 @@
 # End-to-end tests: the real Tockle.exe under Wine in a private Xvfb, driven by xdotool,
 # with small Windows probe tools (tests/e2e/tools/) that see windows by their Win32 class.
+include_guard(GLOBAL)
 enable_testing()
 
 file(GLOB e2e_tools CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/e2e/tools/*.cpp)

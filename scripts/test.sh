@@ -5,7 +5,7 @@
 set -uo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$root/build"
+build="${TOCKLE_BUILD_DIR:-$root/build}"
 logs="$build/logs"
 fuzz_seconds=${TOCKLE_FUZZ_SECONDS:-20}
 
