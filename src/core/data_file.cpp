@@ -69,7 +69,9 @@ std::u16string DataFile::ReadText() const {
 
 std::vector<std::u16string> DataFile::ReadSectionLines(std::string_view section) const {
   const std::u16string text = ReadText();
-  const std::u16string header = u"[" + AsciiUpper(GbkToUtf16(section)) + u"]";
+  std::u16string header = u"[";
+  header += AsciiUpper(GbkToUtf16(section));
+  header += u']';
   std::vector<std::u16string> entries;
   bool inside = false;
   std::u16string_view rest = text;

@@ -44,6 +44,12 @@ std::u16string DecimalText(unsigned long value) {
   return std::u16string(digits.begin(), digits.end());
 }
 
+// Windows refuses to replace a read-only file; Wine does not, so ask first.
+bool IsReadOnlyFile(const std::u16string& path) {
+  const DWORD attributes = GetFileAttributesW(Wide(path));
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::u16string& path) {
@@ -66,6 +72,7 @@ bool PathExists(const std::u16string& path) {
 }
 
 bool ReplaceFileAtomically(const std::u16string& path, std::string_view contents) {
+  if (IsReadOnlyFile(path)) return false;
   const std::u16string temporary = path + u"." + DecimalText(GetCurrentProcessId()) + u".tmp";
   FileHandle file(
       CreateFileW(Wide(temporary), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
