@@ -1,0 +1,45 @@
+// The reminder window's layout in layout units, its band colour, its clock picture
+// and its sound file, per kind and flash phase.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "forms/canvas.h"
+
+namespace tockle {
+
+struct UnitRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  bool operator==(const UnitRect&) const = default;
+};
+
+constexpr int kReminderFormWidth = 273;
+constexpr int kReminderFormHeight = 157;
+constexpr UnitRect kOkButtonRect{204, 120, 55, 25};
+// Wider than the form on purpose: the band always reaches the right edge.
+constexpr UnitRect kReminderBandRect{0, 0, 300, 110};
+constexpr int kClockPictureSourceSize = 128;
+constexpr int kReminderTextX = 100;
+constexpr int kHeadlineY = 40;
+constexpr int kDetailY = 70;
+constexpr int kReminderTextPoints = 12;
+constexpr std::u16string_view kReminderTextFace = u"Microsoft YaHei";
+
+// The clock jumps by two units with every flash.
+UnitRect ClockPictureRect(int32_t flashPhase);
+
+// The header colour of the kind's page, faded in the flash phase. A kind outside
+// the six pages takes the alarm's colour rather than reading past the table.
+Color ReminderBandColor(int32_t kind, int32_t flashPhase);
+
+// The file in the executable's folder that the kind loops. The settings page and
+// any kind outside the table have none: the path is then the bare folder, which
+// leaves the platform to play its default sound.
+std::u16string_view ReminderSoundFile(int32_t kind);
+
+}  // namespace tockle

@@ -1,0 +1,29 @@
+// The two lines of every reminder the tick announces, in GBK as the records keep
+// their names.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/app_data.h"
+
+namespace tockle {
+
+struct ReminderText {
+  std::string headline;
+  std::string detail;
+
+  bool operator==(const ReminderText&) const = default;
+};
+
+// "闹钟的时间到了！！" over "hh:mm name".
+ReminderText AlarmReminderText(const AlarmEntry& alarm);
+// "计时的时间到了！！" over the countdown's length in words.
+ReminderText CountdownReminderText(int32_t seconds);
+// Nothing when the birthday is neither today nor within its advance days.
+std::optional<ReminderText> BirthdayReminderText(const BirthdayEntry& birthday);
+// Nothing unless 0 <= daysLeft <= advanceDays.
+std::optional<ReminderText> ScheduleReminderText(const ScheduleEntry& schedule);
+
+}  // namespace tockle

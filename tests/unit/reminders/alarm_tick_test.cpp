@@ -1,0 +1,103 @@
+// Alarms in the reminder tick: weekday search, one-off alarms and the `fired` flag.
+#include <gtest/gtest.h>
+
+#include "tick_fixture.h"
+
+namespace tockle::test {
+namespace {
+
+constexpr int kMonday = 1;
+constexpr int kTuesday = 2;
+constexpr int kFriday = 5;
+constexpr int kSunday = 7;
+
+AlarmEntry Alarm(int hour, int minute, std::array<uint8_t, 7> weekdays, std::string_view name = "") {
+  AlarmEntry alarm;
+  alarm.hour = hour;
+  alarm.minute = minute;
+  alarm.weekdays = weekdays;
+  alarm.enabled = 1;
+  alarm.name = Gbk(name);
+  return alarm;
+}
+
+constexpr std::array<uint8_t, 7> kMondayAndFriday{1, 0, 0, 0, 1, 0, 0};
+constexpr std::array<uint8_t, 7> kOneOff{};
+
+TEST(AlarmTickTest, WeeklyAlarmRingsOnceOnEachOfItsDaysOnly) {
+  TickFixture fixture;
+  fixture.data.alarms = {Alarm(8, 0, kMondayAndFriday, "起床")};
+  for (int day = kMonday; day <= kSunday; ++day) {
+    fixture.host.shown.clear();
+    fixture.RunSecond(day, 7, 59, 59);
+    fixture.RunSecond(day, 8, 0, 0);
+    const bool ringsToday = day == kMonday || day == kFriday;
+    EXPECT_EQ(fixture.data.alarms[0].fired, ringsToday) << "weekday " << day << " at 08:00:00";
+    fixture.RunSecond(day, 8, 0, 1);
+    EXPECT_EQ(fixture.data.alarms[0].fired, 0) << "weekday " << day << " at 08:00:01";
+    const std::vector<Shown> expected =
+        ringsToday ? std::vector<Shown>{{0, "闹钟的时间到了！！", "08:00 起床"}} : std::vector<Shown>{};
+    EXPECT_EQ(fixture.host.shown, expected) << "weekday " << day;
+  }
+  EXPECT_EQ(fixture.data.alarms[0].enabled, 1);
+}
+
+TEST(AlarmTickTest, WeeklyAlarmOnlyOnTodaysWeekdayWaitsAWeekOnceItsTimeHasPassed) {
+  TickFixture fixture;
+  fixture.data.alarms = {Alarm(8, 0, {0, 1, 0, 0, 0, 0, 0})};
+  fixture.data.alarms[0].fired = 1;
+  fixture.RunSecond(kTuesday, 8, 0, 5);
+  EXPECT_EQ(fixture.data.alarms[0].fired, 0);
+  EXPECT_TRUE(fixture.host.shown.empty());
+}
+
+TEST(AlarmTickTest, OneOffAlarmRingsOnceIsSavedOffInTheSameTickAndNotAgain) {
+  TickFixture fixture;
+  fixture.data.alarms = {Alarm(12, 0, kOneOff, "午饭")};
+  fixture.RunSecond(kMonday, 11, 59, 59);
+  EXPECT_TRUE(fixture.host.shown.empty());
+
+  fixture.At(kMonday, 12, 0, 0);
+  fixture.tick.Run();
+  EXPECT_EQ(fixture.host.shown, (std::vector<Shown>{{0, "闹钟的时间到了！！", "12:00 午饭"}}));
+  EXPECT_EQ(fixture.data.alarms[0].enabled, 0);
+  const std::string saved = fixture.file.ReadSection(Gbk("闹钟"));
+  EXPECT_NE(saved.find(Gbk("否")), std::string::npos) << saved;
+  EXPECT_EQ(saved.find(Gbk("是")), std::string::npos) << saved;
+
+  fixture.RunSecond(kMonday, 12, 0, 0);
+  fixture.RunSecond(kTuesday, 12, 0, 0);
+  EXPECT_EQ(fixture.host.shown.size(), 1u);
+}
+
+TEST(AlarmTickTest, OneOffAlarmSwitchedOnAfterItsTimeRingsTheNextDay) {
+  TickFixture fixture;
+  fixture.data.alarms = {Alarm(7, 30, kOneOff)};
+  fixture.RunSecond(kMonday, 9, 0, 0);
+  fixture.RunSecond(kMonday, 23, 59, 59);
+  EXPECT_TRUE(fixture.host.shown.empty());
+  EXPECT_EQ(fixture.data.alarms[0].enabled, 1);
+  fixture.RunSecond(kTuesday, 7, 30, 0);
+  EXPECT_EQ(fixture.host.shown, (std::vector<Shown>{{0, "闹钟的时间到了！！", "07:30 "}}));
+  EXPECT_EQ(fixture.data.alarms[0].enabled, 0);
+}
+
+TEST(AlarmTickTest, DisabledAlarmsAreNotLookedAt) {
+  TickFixture fixture;
+  fixture.data.alarms = {Alarm(8, 0, kMondayAndFriday), Alarm(8, 0, kOneOff)};
+  for (AlarmEntry& alarm : fixture.data.alarms) alarm.enabled = 0;
+  fixture.RunSecond(kMonday, 8, 0, 0);
+  EXPECT_TRUE(fixture.host.shown.empty());
+  EXPECT_EQ(fixture.file.ReadSection(Gbk("闹钟")), "") << "nothing to save";
+}
+
+TEST(AlarmTickTest, AlarmsDueInTheSameSecondRingInListOrder) {
+  TickFixture fixture;
+  fixture.data.alarms = {Alarm(6, 5, kOneOff, "b"), Alarm(6, 5, kMondayAndFriday, "a")};
+  fixture.RunSecond(kFriday, 6, 5, 0);
+  EXPECT_EQ(fixture.host.shown,
+            (std::vector<Shown>{{0, "闹钟的时间到了！！", "06:05 b"}, {0, "闹钟的时间到了！！", "06:05 a"}}));
+}
+
+}  // namespace
+}  // namespace tockle::test

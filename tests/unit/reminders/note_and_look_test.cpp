@@ -1,0 +1,91 @@
+// Reminder notes (cutting, comparing, flashing) and the window's band, clock
+// picture and sound file per kind.
+#include <gtest/gtest.h>
+
+#include "core/gbk_text.h"
+#include "mainwindow/header_colors.h"
+#include "reminders/reminder_look.h"
+#include "reminders/reminder_note.h"
+#include "reminders/sound_span.h"
+
+namespace tockle {
+namespace {
+
+TEST(ReminderNoteTest, CutsTextsOnCharacterBoundaries) {
+  const std::string headline =
+      std::string(98, 'a') + Utf16ToGbk(u"钟") + "bbbbbbbbbbbbbbbbbbbb";  // 120 bytes
+  const std::string detail(60, 'd');
+  const ReminderNote note = MakeReminderNote(3, headline, detail);
+  EXPECT_EQ(note.headline, std::string(98, 'a'));
+  EXPECT_EQ(note.detail, std::string(49, 'd'));
+  EXPECT_EQ(note.flashPhase, kSteadyPhase);
+  const ReminderNote exact = MakeReminderNote(3, std::string(99, 'h'), "");
+  EXPECT_EQ(exact.headline.size(), 99u);
+}
+
+TEST(ReminderNoteTest, SameKindAndBytesShowTheSameReminder) {
+  const ReminderNote open = MakeReminderNote(0, "head", "detail");
+  EXPECT_TRUE(ShowsSameReminder(open, MakeReminderNote(0, "head", "detail")));
+  EXPECT_FALSE(ShowsSameReminder(open, MakeReminderNote(2, "head", "detail")));
+  EXPECT_FALSE(ShowsSameReminder(open, MakeReminderNote(0, "head ", "detail")));
+  EXPECT_FALSE(ShowsSameReminder(open, MakeReminderNote(0, "head", "Detail")));
+  const std::string longHeadline(120, 'x');
+  EXPECT_TRUE(
+      ShowsSameReminder(MakeReminderNote(0, longHeadline, ""), MakeReminderNote(0, longHeadline, "")));
+}
+
+TEST(ReminderNoteTest, FlashPhaseTogglesBetweenZeroAndAllBits) {
+  ReminderNote note = MakeReminderNote(0, "", "");
+  InvertFlashPhase(note);
+  EXPECT_EQ(note.flashPhase, -1);
+  InvertFlashPhase(note);
+  EXPECT_EQ(note.flashPhase, 0);
+}
+
+TEST(ReminderLookTest, BandIsThePageColourOrItsFadedForm) {
+  const struct {
+    int32_t kind;
+    Color steady;
+    Color faded;
+  } cases[] = {
+      {0, Rgb(106, 90, 205), Rgb(156, 140, 155)},         {1, Rgb(0, 128, 0), Rgb(50, 78, 50)},
+      {2, Rgb(0, 191, 255), Rgb(50, 141, 205)},           {3, Rgb(188, 143, 143), Rgb(138, 93, 93)},
+      {4, Rgb(107, 142, 35), Rgb(157, 92, 85)},           {5, Rgb(173, 216, 230), Rgb(123, 166, 180)},
+      {6, Rgb(106, 90, 205), Rgb(156, 140, 155)},         {-1, Rgb(106, 90, 205), Rgb(156, 140, 155)},
+      {INT32_MAX, Rgb(106, 90, 205), Rgb(156, 140, 155)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReminderBandColor(c.kind, kSteadyPhase), c.steady) << "kind " << c.kind;
+    EXPECT_EQ(ReminderBandColor(c.kind, kFlashPhase), c.faded) << "kind " << c.kind;
+  }
+}
+
+TEST(ReminderLookTest, SoundFileByKind) {
+  const struct {
+    int32_t kind;
+    std::u16string_view file;
+  } cases[] = {{0, u"闹钟声.wav"}, {1, u"闹钟声.wav"}, {2, u"计时声.wav"}, {3, u"生日声.wav"},
+               {4, u"日程声.wav"}, {5, u""},           {6, u""},           {-7, u""}};
+  for (const auto& c : cases) EXPECT_EQ(ReminderSoundFile(c.kind), c.file) << "kind " << c.kind;
+}
+
+TEST(ReminderLookTest, ClockPictureDropsTwoUnitsInTheFlashPhase) {
+  EXPECT_EQ(ClockPictureRect(kSteadyPhase), (UnitRect{-2, 20, 108, 108}));
+  EXPECT_EQ(ClockPictureRect(kFlashPhase), (UnitRect{-2, 22, 108, 106}));
+}
+
+TEST(SoundSpanTest, EndsOnceMoreThanThreeMinutesAfterTheLatestOpening) {
+  SoundSpan span;
+  EXPECT_FALSE(span.EndsAt(999999)) << "nothing pending";
+  span.Begin(0xFFFF0000u);
+  EXPECT_FALSE(span.EndsAt(0xFFFF0000u + 180000));
+  span.Begin(0xFFFF0000u + 100000);  // a new window opened
+  EXPECT_FALSE(span.EndsAt(0xFFFF0000u + 180001));
+  EXPECT_TRUE(span.EndsAt(0xFFFF0000u + 280001)) << "across the counter's wrap";
+  EXPECT_FALSE(span.EndsAt(0xFFFF0000u + 380001)) << "only once";
+  span.Begin(0);
+  EXPECT_TRUE(span.EndsAt(180001)) << "a start at counter 0 still ends";
+}
+
+}  // namespace
+}  // namespace tockle

@@ -1,0 +1,78 @@
+// Schedule texts by repeat rule and calendar, and the edges of the alarm text.
+#include <gtest/gtest.h>
+
+#include "reminders/reminder_texts.h"
+#include "tick_fixture.h"
+
+namespace tockle::test {
+namespace {
+
+struct ScheduleCase {
+  int32_t calendarKind;
+  int32_t repeatRule;
+  int32_t year, month, day;
+  int32_t daysLeft;
+  const char* detail;  // empty: not announced
+};
+
+ScheduleEntry Schedule(const ScheduleCase& c) {
+  ScheduleEntry schedule;
+  schedule.name = Gbk("体检");
+  schedule.calendarKind = c.calendarKind;
+  schedule.repeatRule = c.repeatRule;
+  schedule.year = c.year;
+  schedule.month = c.month;
+  schedule.day = c.day;
+  schedule.hour = 9;
+  schedule.minute = 5;
+  schedule.advanceDays = 3;
+  schedule.daysLeft = c.daysLeft;
+  return schedule;
+}
+
+// 2023 has a leap second month in the lunar calendar; lunar 2023-01-01 is Sunday
+// 2023-01-22; 2024-03-15 is a Friday.
+constexpr ScheduleCase kScheduleCases[] = {
+    {kGregorian, kRepeatOnce, 2024, 3, 15, 0, "2024年3月15日9时5分"},
+    {kGregorian, kRepeatYearly, 2024, 3, 15, 0, "每年的 3月15日"},
+    {kGregorian, kRepeatMonthly, 2024, 3, 15, 0, "每月的 15日"},
+    {kGregorian, kRepeatWeekly, 2024, 3, 15, 0, "每个星期五"},
+    {kGregorian, 7, 2024, 3, 15, 0, "2024年3月15日9时5分"},
+    {kLunar, kRepeatOnce, 2023, 1, 1, 0, "癸卯年正月初一9时5分"},
+    {kLunarLeap, kRepeatOnce, 2023, 2, 10, 0, "癸卯年闰二月初十9时5分"},
+    {kLunar, kRepeatYearly, 2023, 12, 30, 0, "每年农历的 腊月卅十"},
+    {kLunarLeap, kRepeatYearly, 2023, 2, 1, 0, "每年农历的 闰二月初一"},
+    {kLunar, kRepeatMonthly, 2023, 1, 21, 0, "农历每月的 廿一"},
+    {kLunar, kRepeatWeekly, 2023, 1, 1, 0, "每个星期日"},
+    {kGregorian, kRepeatOnce, 2024, 3, 15, 3, "距离日程还有 3 天"},
+    {kLunar, kRepeatMonthly, 2023, 1, 21, 1, "距离日程还有 1 天"},
+    {kGregorian, kRepeatOnce, 2024, 3, 15, 4, ""},
+    {kGregorian, kRepeatOnce, 2020, 3, 15, -1, ""},
+};
+
+TEST(ScheduleTextTest, DetailByRepeatRuleAndCalendar) {
+  for (const ScheduleCase& c : kScheduleCases) {
+    const std::optional<ReminderText> text = ScheduleReminderText(Schedule(c));
+    const std::string detail = text ? Utf16ToUtf8(GbkToUtf16(text->detail)) : "";
+    EXPECT_EQ(detail, c.detail) << "kind " << c.calendarKind << " rule " << c.repeatRule << " " << c.year
+                                << "-" << c.month << "-" << c.day << " days left " << c.daysLeft;
+    if (text) {
+      EXPECT_EQ(text->headline, Gbk("体检"));
+    }
+  }
+}
+
+TEST(AlarmTextTest, TimeHasTwoDigitsAndTheNameFollowsItsBytes) {
+  AlarmEntry alarm;
+  alarm.hour = 7;
+  alarm.minute = 5;
+  alarm.name = Gbk("吃药");
+  EXPECT_EQ(AlarmReminderText(alarm).detail, "07:05 " + Gbk("吃药"));
+  alarm.hour = 23;
+  alarm.minute = 59;
+  alarm.name = "";
+  EXPECT_EQ(AlarmReminderText(alarm).detail, "23:59 ");
+}
+
+}  // namespace
+}  // namespace tockle::test
