@@ -1,0 +1,73 @@
+// The alarm editor's decisions: which alarm it edits, what its boxes start with,
+// how the one-off box and the weekday boxes hold each other, and the save and
+// delete of an alarm.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/app_data.h"
+#include "core/clock.h"
+#include "core/data_file.h"
+#include "editors/editor_prompts.h"
+#include "editors/number_box.h"
+
+namespace tockle {
+
+inline constexpr NumberRange kHourRange{0, 23};
+inline constexpr NumberRange kMinuteRange{0, 59};
+
+enum class AlarmEditorMode {
+  kAdd,
+  kChange,
+};
+
+struct AlarmEditorTarget {
+  AlarmEditorMode mode = AlarmEditorMode::kAdd;
+  int index = -1;  // the alarm being changed; -1 when adding
+
+  bool operator==(const AlarmEditorTarget&) const = default;
+};
+
+// The alarm page's add row (code 9) adds; a code of a row, 10·(i+1) and up,
+// changes alarm i. Nothing for a code that names no alarm.
+std::optional<AlarmEditorTarget> AlarmEditorTargetFromCode(int code, std::size_t alarmCount);
+
+// What the dialog's boxes hold.
+struct AlarmEditorFields {
+  int hour = 1;
+  int minute = 1;
+  std::u16string name;
+  bool oneOff = false;
+  std::array<bool, 7> weekdays{};  // Monday first
+
+  bool operator==(const AlarmEditorFields&) const = default;
+};
+
+// A stored time of day carried on as a clock would: 10:75 is 11:15, 24:00 is 0:00.
+struct TimeOfDay {
+  int hour = 0;
+  int minute = 0;
+
+  bool operator==(const TimeOfDay&) const = default;
+};
+TimeOfDay CarriedTimeOfDay(int32_t hour, int32_t minute);
+
+// Add mode: the current time, nothing else. Change mode: the alarm as stored,
+// with its weekdays taking precedence over the one-off box.
+AlarmEditorFields InitialAlarmFields(const AppData& data, AlarmEditorTarget target, const LocalTime& now);
+
+// The one-off box and the weekday boxes exclude each other.
+void SetOneOff(AlarmEditorFields& fields, bool checked);
+void SetWeekday(AlarmEditorFields& fields, int weekday, bool checked);
+
+// "确定": refuses a time another alarm already has, else writes the alarm (new
+// alarms go first) and saves the list.
+EditorOutcome ConfirmAlarm(AppData& data, DataFile& file, AlarmEditorTarget target,
+                           const AlarmEditorFields& fields, EditorPrompts& prompts);
+
+// "删除": removes the alarm and saves the list once the user says yes.
+EditorOutcome DeleteAlarm(AppData& data, DataFile& file, AlarmEditorTarget target, EditorPrompts& prompts);
+
+}  // namespace tockle
