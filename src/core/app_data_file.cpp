@@ -32,7 +32,7 @@ std::vector<Entry> ParseLines(const std::vector<std::u16string>& lines, Parse pa
   return entries;
 }
 
-std::vector<AlarmEntry> LoadAlarms(const DataFile& file) {
+std::vector<AlarmEntry> LoadAlarms(const DataFileSnapshot& file) {
   const auto lines = file.ReadSectionLines(AlarmSection());
   if (!lines.empty()) return ParseLines<AlarmEntry>(lines, ParseAlarm);
   std::vector<AlarmEntry> alarms;
@@ -44,7 +44,7 @@ std::vector<AlarmEntry> LoadAlarms(const DataFile& file) {
   return alarms;
 }
 
-StopwatchState LoadStopwatch(const DataFile& file, const Clock& clock) {
+StopwatchState LoadStopwatch(const DataFileSnapshot& file, const Clock& clock) {
   StopwatchState stopwatch;
   stopwatch.times = ParseLines<uint32_t>(file.ReadSectionLines(StopwatchSection()), ParseStopwatchTime);
   const std::string running = file.ReadKey(SettingsSection(), StopwatchSection(), "0");
@@ -55,7 +55,7 @@ StopwatchState LoadStopwatch(const DataFile& file, const Clock& clock) {
   return stopwatch;
 }
 
-std::vector<CountdownEntry> LoadCountdowns(const DataFile& file) {
+std::vector<CountdownEntry> LoadCountdowns(const DataFileSnapshot& file) {
   const auto lines = file.ReadSectionLines(CountdownSection());
   if (!lines.empty()) return ParseLines<CountdownEntry>(lines, ParseCountdown);
   std::vector<CountdownEntry> countdowns;
@@ -63,7 +63,7 @@ std::vector<CountdownEntry> LoadCountdowns(const DataFile& file) {
   return countdowns;
 }
 
-int32_t LoadPage(const DataFile& file) {
+int32_t LoadPage(const DataFileSnapshot& file) {
   const std::string page = file.ReadKey(SettingsSection(), Section(u"区域"), "0");
   return std::clamp<int32_t>(ReadInt32(GbkToUtf16(page)), 0, kLastPage);
 }
@@ -77,10 +77,12 @@ void ApplyStartupEffects(AppSettings& settings, const DataFile& file, StartupEff
 
 }  // namespace
 
-void LoadAppData(AppData& data, const DataFile& file, const Clock& clock, StartupEffects& effects) {
+void LoadAppData(AppData& data, const DataFile& dataFile, const Clock& clock, StartupEffects& effects) {
+  // One read of the file serves every section and key; nothing writes it during the load.
+  const DataFileSnapshot file = dataFile.Snapshot();
   data.settings = BuiltInSettings();
   LoadSettings(data.settings, file);
-  ApplyStartupEffects(data.settings, file, effects);
+  ApplyStartupEffects(data.settings, dataFile, effects);
 
   data.alarms = LoadAlarms(file);
   data.stopwatch = LoadStopwatch(file, clock);

@@ -61,20 +61,15 @@ bool EditFile(const std::u16string& path, Change change) {
 
 DataFile::DataFile(std::u16string path) : path_(std::move(path)) {}
 
-std::u16string DataFile::ReadText() const {
-  const auto bytes = ReadWholeFile(path_);
-  if (!bytes) return {};
-  return GbkToUtf16(DataFileBytesToGbk(*bytes));
-}
+DataFileSnapshot::DataFileSnapshot(std::u16string text) : text_(std::move(text)), document_(text_) {}
 
-std::vector<std::u16string> DataFile::ReadSectionLines(std::string_view section) const {
-  const std::u16string text = ReadText();
+std::vector<std::u16string> DataFileSnapshot::ReadSectionLines(std::string_view section) const {
   std::u16string header = u"[";
   header += AsciiUpper(GbkToUtf16(section));
   header += u']';
   std::vector<std::u16string> entries;
   bool inside = false;
-  std::u16string_view rest = text;
+  std::u16string_view rest = text_;
   while (!rest.empty()) {
     const auto end = rest.find(kLineBreak);
     const std::u16string_view line = rest.substr(0, end);
@@ -91,9 +86,21 @@ std::vector<std::u16string> DataFile::ReadSectionLines(std::string_view section)
   return entries;
 }
 
+std::string DataFileSnapshot::ReadKey(std::string_view section, std::string_view key,
+                                      std::string_view defaultValue) const {
+  const auto value = document_.FindValue(GbkToUtf16(section), GbkToUtf16(key));
+  if (!value) return std::string(defaultValue);
+  return Utf16ToGbk(std::u16string_view(*value).substr(0, kMaxKeyValueUnits));
+}
+
+DataFileSnapshot DataFile::Snapshot() const {
+  const auto bytes = ReadWholeFile(path_);
+  return DataFileSnapshot(bytes ? GbkToUtf16(DataFileBytesToGbk(*bytes)) : std::u16string());
+}
+
 std::string DataFile::ReadSection(std::string_view section) const {
   std::u16string joined;
-  for (const auto& line : ReadSectionLines(section)) {
+  for (const auto& line : Snapshot().ReadSectionLines(section)) {
     if (!joined.empty()) joined += kLineBreak;
     joined += line;
   }
@@ -102,10 +109,7 @@ std::string DataFile::ReadSection(std::string_view section) const {
 
 std::string DataFile::ReadKey(std::string_view section, std::string_view key,
                               std::string_view defaultValue) const {
-  const IniDocument document(ReadText());
-  const auto value = document.FindValue(GbkToUtf16(section), GbkToUtf16(key));
-  if (!value) return std::string(defaultValue);
-  return Utf16ToGbk(std::u16string_view(*value).substr(0, kMaxKeyValueUnits));
+  return Snapshot().ReadKey(section, key, defaultValue);
 }
 
 bool DataFile::WriteKey(std::string_view section, std::string_view key, std::string_view value) {

@@ -86,7 +86,7 @@ void SetOptionState(AppSettings& settings, int index, bool on) {
   text.replace(0, firstLength, 1, on ? '1' : '0');
 }
 
-void LoadSettings(AppSettings& settings, const DataFile& file) {
+void LoadSettings(AppSettings& settings, const DataFileSnapshot& file) {
   const std::string section = SettingsSection();
   for (int i = 0; i < kOptionCount; ++i) {
     settings.options[i] = CutToBytes(file.ReadKey(section, OptionKey(i), BuiltInOptionText(i)), kOptionBytes);

@@ -37,7 +37,7 @@ void SetOptionState(AppSettings& settings, int index, bool on);
 
 // Each option from the file, the built-in text when its key is missing, cut to
 // the option width.
-void LoadSettings(AppSettings& settings, const DataFile& file);
+void LoadSettings(AppSettings& settings, const DataFileSnapshot& file);
 
 // Carries out the option's immediate effect, then flips its state and writes its
 // key. Returns false, changing and writing nothing, when the effect failed.

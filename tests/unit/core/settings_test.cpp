@@ -60,7 +60,7 @@ TEST(Settings, LoadKeepsBuiltInTextsForMissingKeysAndCutsLongOnes) {
   const std::string longText = "1|" + Gbk(std::u16string(60, u'长'));
   test::WriteBytes(folder.path() / "d.ini", Gbk(u"[设置]\r\n0=\r\n4=") + longText + "\r\n");
   AppSettings settings = BuiltInSettings();
-  LoadSettings(settings, DataFile(folder.File(u"d.ini")));
+  LoadSettings(settings, DataFile(folder.File(u"d.ini")).Snapshot());
   EXPECT_EQ(settings.options[0], "");
   EXPECT_EQ(settings.options[3], BuiltInOptionText(3));
   EXPECT_EQ(settings.options[4], longText.substr(0, 98)) << "99 bytes, cut before a half character";

@@ -1,0 +1,110 @@
+// Load of a data file with N entries in every list, and one save of an N-entry
+// section: both must grow linearly with N (see the reported complexity).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "core/app_data_file.h"
+#include "core/gbk_text.h"
+
+namespace tockle {
+namespace {
+
+class QuietEffects : public StartupEffects {
+ public:
+  void ShowTrayIcon(bool) override {}
+  void StartTimeCheck() override {}
+  bool AutostartShortcutExists() override { return false; }
+  void PlaceWindow(const AppSettings&, const DataFile&) override {}
+};
+
+class FixedClock : public Clock {
+ public:
+  LocalTime Now() const override { return {2024, 6, 1, 10, 30, 0, 0, 6}; }
+  uint32_t Milliseconds() const override { return 1000; }
+  uint32_t Ticks() const override { return 1000; }
+};
+
+class BenchFolder {
+ public:
+  BenchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tockle-bench-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+  }
+  ~BenchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  std::u16string DataFilePath() const { return Utf8ToUtf16((path_ / "data.ini").string()); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+AppData DataWithEntries(int count) {
+  AppData data;
+  for (int i = 0; i < count; ++i) {
+    AlarmEntry alarm;
+    alarm.hour = i % 24;
+    alarm.minute = i % 60;
+    alarm.weekdays = {1, 0, 1, 0, 1, 0, 0};
+    alarm.enabled = -1;
+    alarm.name = Utf16ToGbk(u"每天早上起床的闹钟") + std::to_string(i);
+    data.alarms.push_back(alarm);
+    data.stopwatch.times.push_back(static_cast<uint32_t>(i) * 1000u);
+    data.countdowns.push_back({i});
+    BirthdayEntry birthday;
+    birthday.name = Utf16ToGbk(u"小明") + std::to_string(i);
+    birthday.calendarKind = i % 3;
+    birthday.year = 1950 + i % 70;
+    birthday.month = 1 + i % 12;
+    birthday.day = 1 + i % 28;
+    birthday.advanceDays = i % 8;
+    data.birthdays.push_back(birthday);
+    birthday.repeatRule = i % 4;
+    data.schedules.push_back(birthday);
+  }
+  return data;
+}
+
+void SaveAll(const AppData& data, DataFile& file) {
+  SaveAlarms(data, file);
+  SaveStopwatch(data, file);
+  SaveCountdowns(data, file);
+  SaveBirthdays(data, file);
+  SaveSchedules(data, file);
+}
+
+void BM_LoadAppData(benchmark::State& state) {
+  const BenchFolder folder;
+  DataFile file(folder.DataFilePath());
+  SaveAll(DataWithEntries(static_cast<int>(state.range(0))), file);
+  const FixedClock clock;
+  QuietEffects effects;
+  for (auto _ : state) {
+    AppData data;
+    LoadAppData(data, file, clock, effects);
+    benchmark::DoNotOptimize(data);
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LoadAppData)
+    ->RangeMultiplier(2)
+    ->Range(1250, 10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+// The other lists are in the file too, so the save also carries them through.
+void BM_SaveAlarms(benchmark::State& state) {
+  const BenchFolder folder;
+  DataFile file(folder.DataFilePath());
+  const AppData data = DataWithEntries(static_cast<int>(state.range(0)));
+  SaveAll(data, file);
+  for (auto _ : state) SaveAlarms(data, file);
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SaveAlarms)->RangeMultiplier(2)->Range(1250, 10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+}  // namespace
+}  // namespace tockle
