@@ -223,6 +223,16 @@ std::u16string MainForm::Caption() const {
   return std::u16string(caption, caption + length);
 }
 
+// Wine reports a leave on every button press while the pointer has not moved; taken at
+// its word that would drop the press and no click would ever happen.
+bool MainForm::PointerStillOverWindow() const {
+  POINT cursor;
+  if (!GetCursorPos(&cursor) || WindowFromPoint(cursor) != Handle()) return false;
+  TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, Handle(), HOVER_DEFAULT};
+  TrackMouseEvent(&track);
+  return true;
+}
+
 bool MainForm::OnPointerMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   // Signed: with the pointer captured, positions left of or above the client area are negative.
   const int x = static_cast<short>(LOWORD(lParam));
@@ -244,7 +254,7 @@ bool MainForm::OnPointerMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       shell_->Wheel(GET_WHEEL_DELTA_WPARAM(wParam));
       return true;
     case WM_MOUSELEAVE:
-      shell_->PointerLeft();
+      if (!PointerStillOverWindow()) shell_->PointerLeft();
       return true;
     default:
       return false;

@@ -51,6 +51,7 @@ class MainForm : public Form, private StartupEffects, private MainWindowHost {
   IconRef SmallIcon() const override;
   std::u16string Caption() const override;
 
+  bool PointerStillOverWindow() const;
   bool OnPointerMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void BuildTrayMenu();
   void OnTrayCallback(LPARAM lParam);
