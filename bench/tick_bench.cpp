@@ -1,0 +1,77 @@
+// Cost of one reminder tick with 1,000 enabled alarms, 1,000 birthdays and 1,000
+// schedules, none of them due: on the alarm page (the slow step every sixth tick)
+// and on the stopwatch page (every tick).
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "reminders/reminder_tick.h"
+
+namespace tockle {
+namespace {
+
+constexpr int kEntries = 1000;
+constexpr int kStopwatchPage = 1;
+
+// Fifteen seconds into a minute: no alarm, all due at second 0, can ring.
+class SteadyClock final : public Clock {
+ public:
+  LocalTime Now() const override { return {2024, 6, 5, 10, 30, 15, 0, 3}; }
+  uint32_t Milliseconds() const override { return 50000; }
+  uint32_t Ticks() const override { return 50000; }
+};
+
+class QuietHost final : public ReminderHost {
+ public:
+  void ShowReminder(int32_t, std::string_view, std::string_view) override {}
+  void RedrawMainWindow() override {}
+};
+
+AppData LargeData() {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> hour(0, 23), minute(0, 59), flag(0, 1), days(4, 300);
+  AppData data;
+  for (int i = 0; i < kEntries; ++i) {
+    AlarmEntry alarm;
+    alarm.hour = hour(random);
+    alarm.minute = minute(random);
+    for (uint8_t& weekday : alarm.weekdays) weekday = static_cast<uint8_t>(flag(random));
+    alarm.enabled = 1;
+    alarm.name = "alarm";
+    data.alarms.push_back(alarm);
+
+    BirthdayEntry entry;
+    entry.name = "entry";
+    entry.daysLeft = days(random);
+    entry.advanceDays = 3;
+    data.birthdays.push_back(entry);
+    data.schedules.push_back(entry);
+  }
+  data.countdowns = {{3600}};
+  data.runningIndex = 0;
+  data.runStart = 40000;
+  return data;
+}
+
+void RunTicks(benchmark::State& state, int page) {
+  AppData data = LargeData();
+  MainViewState view;
+  view.page = page;
+  DataFile file(u"/nonexistent/tick-bench.ini");
+  SteadyClock clock;
+  QuietHost host;
+  ReminderTick tick(data, view, file, clock, host);
+  for (auto _ : state) {
+    tick.Run();
+    benchmark::DoNotOptimize(data.alarms.data());
+  }
+}
+
+void BM_TickOnAlarmPage(benchmark::State& state) { RunTicks(state, 0); }
+void BM_TickOnStopwatchPage(benchmark::State& state) { RunTicks(state, kStopwatchPage); }
+
+BENCHMARK(BM_TickOnAlarmPage);
+BENCHMARK(BM_TickOnStopwatchPage);
+
+}  // namespace
+}  // namespace tockle

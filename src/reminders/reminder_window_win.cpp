@@ -1,0 +1,205 @@
+// The reminder window's creation, flashing, sound time-out, painting, dragging and closing.
+#include "reminders/reminder_window_win.h"
+
+#include <shlwapi.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/gbk_text.h"
+#include "forms/screen_scale_win.h"
+#include "reminders/reminder_look.h"
+
+namespace tockle {
+namespace {
+
+constexpr wchar_t kNoteProperty[] = L"TockleReminderNote";
+constexpr wchar_t kClockPictureName[] = L"RCDATA_DOZAZO128";
+constexpr int kCommand1Id = 102;
+constexpr UINT_PTR kTimer1Id = 103;
+constexpr unsigned kFlashIntervalMs = 200;
+constexpr int kButtonFontPoints = 9;
+constexpr wchar_t kButtonFontFace[] = L"Microsoft YaHei";
+constexpr double kLayoutUnitsPerInch = 96.0;
+constexpr double kPointsPerInch = 72.0;
+
+HFONT CreateFontOfPoints(const wchar_t* face, int points) {
+  const int height =
+      -static_cast<int>(std::lround(points * kLayoutUnitsPerInch * ScreenScale().y / kPointsPerInch));
+  return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face);
+}
+
+RECT PixelRect(const UnitRect& rect) {
+  return {ScaleX(rect.x), ScaleY(rect.y), ScaleX(rect.x + rect.width), ScaleY(rect.y + rect.height)};
+}
+
+void DrawLine(HDC dc, int x, int y, const std::string& gbk) {
+  const std::u16string text = GbkToUtf16(gbk);
+  TextOutW(dc, ScaleX(x), ScaleY(y), reinterpret_cast<const wchar_t*>(text.c_str()),
+           static_cast<int>(text.size()));
+}
+
+}  // namespace
+
+ReminderWindow::ReminderWindow(const ReminderNote& note, ReminderSound& sound, SoundSpan& span,
+                               const Clock& clock)
+    : note_(std::make_unique<ReminderNote>(note)), sound_(sound), span_(span), clock_(clock) {}
+
+// While this object is whole, so that closing runs this window's own handlers.
+ReminderWindow::~ReminderWindow() {
+  if (Handle()) DestroyWindow(Handle());
+  clockPicture_.reset();
+  if (pictureStream_) pictureStream_->Release();
+}
+
+bool ReminderWindow::Open() {
+  FormSpec spec;
+  spec.className = kReminderWindowClass;
+  spec.caption = L"提醒";
+  spec.style = WS_POPUP | WS_BORDER | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+  spec.exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT;
+  spec.width = kReminderFormWidth;
+  spec.height = kReminderFormHeight;
+  spec.iconName = L"AAAAA_APPICON";
+  if (!Create(spec)) return false;
+  SetPropW(Handle(), kNoteProperty, note_.get());
+  CreateButton();
+  textFont_.Reset(
+      CreateFontOfPoints(reinterpret_cast<const wchar_t*>(kReminderTextFace.data()), kReminderTextPoints));
+  LoadClockPicture();
+  timer1_ = std::make_unique<Timer>(Handle(), kTimer1Id, kFlashIntervalMs);
+  timer1_->SetEnabled(true);
+  return true;
+}
+
+void ReminderWindow::Show() {
+  ShowModeless(SW_SHOWNORMAL);
+  SetFocus(button_);
+}
+
+const ReminderNote* ReminderWindow::NoteOf(HWND window) {
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  if (processId != GetCurrentProcessId()) return nullptr;
+  return static_cast<const ReminderNote*>(GetPropW(window, kNoteProperty));
+}
+
+void ReminderWindow::CreateButton() {
+  const RECT bounds = PixelRect(kOkButtonRect);
+  button_ = CreateWindowExW(
+      0, L"BUTTON", L"确定", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_CENTER | BS_VCENTER,
+      bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, Handle(),
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kCommand1Id)), GetModuleHandleW(nullptr), nullptr);
+  buttonFont_.Reset(CreateFontOfPoints(kButtonFontFace, kButtonFontPoints));
+  if (button_ && buttonFont_)
+    SendMessageW(button_, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont_.Get()), TRUE);
+}
+
+// Kept for the window's life: the bitmap decodes from the stream as it needs to.
+void ReminderWindow::LoadClockPicture() {
+  HMODULE module = GetModuleHandleW(nullptr);
+  HRSRC resource = FindResourceW(module, kClockPictureName, MAKEINTRESOURCEW(10));
+  if (!resource) return;
+  HGLOBAL loaded = LoadResource(module, resource);
+  const void* bytes = loaded ? LockResource(loaded) : nullptr;
+  if (!bytes) return;
+  pictureStream_ = SHCreateMemStream(static_cast<const BYTE*>(bytes), SizeofResource(module, resource));
+  if (!pictureStream_) return;
+  auto picture = std::make_unique<Gdiplus::Bitmap>(pictureStream_);
+  if (picture->GetLastStatus() == Gdiplus::Ok) clockPicture_ = std::move(picture);
+}
+
+void ReminderWindow::OnTimer() {
+  timer1_->SetEnabled(false);
+  InvertFlashPhase(*note_);
+  Redraw();
+  // Whichever window ticks first ends the shared span, silencing every reminder.
+  if (span_.EndsAt(clock_.Ticks())) sound_.StopAll();
+  if (Handle()) timer1_->SetEnabled(true);
+}
+
+void ReminderWindow::OnPaint() {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(Handle(), &paint);
+  RECT client;
+  GetClientRect(Handle(), &client);
+  HDC memory = CreateCompatibleDC(dc);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+  if (memory && bitmap) {
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    PaintBody(memory, client.right, client.bottom);
+    BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, previous);
+  }
+  if (bitmap) DeleteObject(bitmap);
+  if (memory) DeleteDC(memory);
+  EndPaint(Handle(), &paint);
+}
+
+void ReminderWindow::PaintBody(HDC dc, int width, int height) const {
+  const RECT client{0, 0, width, height};
+  FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+  const RECT band = PixelRect(kReminderBandRect);
+  HBRUSH bandBrush = CreateSolidBrush(ReminderBandColor(note_->kind, note_->flashPhase));
+  FillRect(dc, &band, bandBrush);
+  DeleteObject(bandBrush);
+  if (clockPicture_) {
+    const RECT picture = PixelRect(ClockPictureRect(note_->flashPhase));
+    Gdiplus::Graphics graphics(dc);
+    graphics.DrawImage(
+        clockPicture_.get(),
+        Gdiplus::Rect(picture.left, picture.top, picture.right - picture.left, picture.bottom - picture.top),
+        0, 0, kClockPictureSourceSize, kClockPictureSourceSize, Gdiplus::UnitPixel);
+  }
+  HGDIOBJ previousFont = SelectObject(dc, textFont_.Get());
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(255, 255, 255));
+  DrawLine(dc, kReminderTextX, kHeadlineY, note_->headline);
+  DrawLine(dc, kReminderTextX, kDetailY, note_->detail);
+  SelectObject(dc, previousFont);
+}
+
+void ReminderWindow::Release() {
+  if (timer1_) timer1_->SetEnabled(false);
+  RemovePropW(Handle(), kNoteProperty);
+  note_.reset();
+}
+
+LRESULT ReminderWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      if (LOWORD(wParam) == kCommand1Id && HIWORD(wParam) == BN_CLICKED) {
+        Close();
+        return 0;
+      }
+      break;
+    case WM_TIMER:
+      if (wParam == kTimer1Id) {
+        OnTimer();
+        return 0;
+      }
+      break;
+    case WM_CLOSE:
+      // Any close silences the one sound channel, even while other reminders stay open.
+      sound_.StopAll();
+      break;
+    case WM_LBUTTONDOWN:
+      ReleaseCapture();
+      SendMessageW(Handle(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT:
+      OnPaint();
+      return 0;
+    case WM_DESTROY:
+      Release();
+      break;
+    default:
+      break;
+  }
+  return DefaultProcessing(message, wParam, lParam);
+}
+
+}  // namespace tockle

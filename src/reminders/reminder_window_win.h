@@ -1,0 +1,64 @@
+// "FormX", one reminder window: a flashing band with the clock picture and two
+// lines of text, and the "确定" button that closes it and silences the sound.
+#pragma once
+
+#include <windows.h>
+
+#include <objidl.h>
+
+#include <gdiplus.h>
+
+#include <memory>
+
+#include "core/clock.h"
+#include "forms/form_win.h"
+#include "forms/timer_win.h"
+#include "reminders/reminder_note.h"
+#include "reminders/reminder_sound.h"
+#include "reminders/sound_span.h"
+
+namespace tockle {
+
+inline constexpr wchar_t kReminderWindowClass[] = L"TockleClockX";
+
+class ReminderWindow final : public Form {
+ public:
+  // `sound`, `span` and `clock` are shared by all reminder windows and outlive them.
+  ReminderWindow(const ReminderNote& note, ReminderSound& sound, SoundSpan& span, const Clock& clock);
+  ~ReminderWindow() override;
+
+  // Creates the window hidden at (0, 0) with its button, timer and note.
+  bool Open();
+  // Shows and activates it with the focus on "确定".
+  void Show();
+  bool IsOpen() const { return Handle() != nullptr; }
+
+  // The note of a reminder window of this process; null for any other window.
+  static const ReminderNote* NoteOf(HWND window);
+
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  using UniqueFont = UniqueHandle<HFONT, DeleteGdiObject>;
+
+  void CreateButton();
+  void LoadClockPicture();
+  void OnTimer();
+  void OnPaint();
+  void PaintBody(HDC dc, int width, int height) const;
+  void Release();
+
+  std::unique_ptr<ReminderNote> note_;
+  ReminderSound& sound_;
+  SoundSpan& span_;
+  const Clock& clock_;
+  HWND button_ = nullptr;
+  UniqueFont buttonFont_;
+  UniqueFont textFont_;
+  std::unique_ptr<Timer> timer1_;
+  IStream* pictureStream_ = nullptr;
+  std::unique_ptr<Gdiplus::Bitmap> clockPicture_;
+};
+
+}  // namespace tockle

@@ -1,0 +1,60 @@
+// Opening reminder windows: the duplicate check over every window of the class,
+// placement by the number already open, and the kind's looping sound.
+#include "reminders/reminder_windows_win.h"
+
+#include <algorithm>
+
+#include "reminders/reminder_look.h"
+#include "reminders/reminder_placement.h"
+
+namespace tockle {
+namespace {
+
+ScreenRect WorkArea() {
+  RECT area{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  return {area.left, area.top, area.right, area.bottom};
+}
+
+void Place(HWND window, int openCount) {
+  RECT bounds;
+  GetWindowRect(window, &bounds);
+  const ScreenPoint at =
+      ReminderWindowPosition(WorkArea(), bounds.right - bounds.left, bounds.bottom - bounds.top, openCount);
+  SetWindowPos(window, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
+ReminderWindows::ReminderWindows(std::u16string executableFolder, ReminderSound& sound, const Clock& clock)
+    : executableFolder_(std::move(executableFolder)), sound_(sound), clock_(clock) {}
+
+void ReminderWindows::ShowReminder(int32_t kind, std::string_view headline, std::string_view detail) {
+  ForgetClosedWindows();
+  const ReminderNote note = MakeReminderNote(kind, headline, detail);
+  int openCount = 0;
+  HWND window = nullptr;
+  while ((window = FindWindowExW(nullptr, window, kReminderWindowClass, nullptr)) != nullptr) {
+    ++openCount;
+    const ReminderNote* open = ReminderWindow::NoteOf(window);
+    if (open && ShowsSameReminder(*open, note)) return;
+  }
+  auto reminder = std::make_unique<ReminderWindow>(note, sound_, span_, clock_);
+  // Without a window nothing could silence the sound early, so none is started.
+  if (!reminder->Open()) return;
+  // Placed before it shows, so it never appears for a moment in the corner.
+  Place(reminder->Handle(), openCount);
+  span_.Begin(clock_.Ticks());
+  reminder->Show();
+  windows_.push_back(std::move(reminder));
+  sound_.PlayLooping(executableFolder_ + std::u16string(ReminderSoundFile(kind)));
+}
+
+// A closed window's object is kept until here: it cannot delete itself while its
+// own messages are being handled.
+void ReminderWindows::ForgetClosedWindows() {
+  std::erase_if(windows_,
+                [](const std::unique_ptr<ReminderWindow>& reminder) { return !reminder->IsOpen(); });
+}
+
+}  // namespace tockle

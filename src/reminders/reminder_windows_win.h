@@ -1,0 +1,38 @@
+// ShowReminder on Windows: the open reminder windows, the sound they share and
+// the three-minute span of that sound.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/clock.h"
+#include "reminders/reminder_sound.h"
+#include "reminders/reminder_window_win.h"
+#include "reminders/sound_span.h"
+
+namespace tockle {
+
+class ReminderWindows {
+ public:
+  // `executableFolder` ends with its separator; `sound` and `clock` outlive this.
+  ReminderWindows(std::u16string executableFolder, ReminderSound& sound, const Clock& clock);
+  ReminderWindows(const ReminderWindows&) = delete;
+  ReminderWindows& operator=(const ReminderWindows&) = delete;
+
+  // Opens a new window unless one already shows the same kind and texts (GBK).
+  void ShowReminder(int32_t kind, std::string_view headline, std::string_view detail);
+
+ private:
+  void ForgetClosedWindows();
+
+  std::u16string executableFolder_;
+  ReminderSound& sound_;
+  const Clock& clock_;
+  SoundSpan span_;
+  std::vector<std::unique_ptr<ReminderWindow>> windows_;
+};
+
+}  // namespace tockle
