@@ -4,7 +4,7 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$root/build/x"
+build="${TOCKLE_BUILD_DIR:-$root/build}/x"
 run_dir="$build/run"
 
 bash "$root/scripts/deps.sh"

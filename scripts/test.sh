@@ -39,7 +39,13 @@ targets_matching() {
 run_ctest() {
   local level=$1 dir=$2 label=$3 log="$logs/ctest-$3.log" counts
   ctest --test-dir "$dir" -L "$label" --output-on-failure --no-tests=error --timeout 300 \
-    ${CTEST_JOBS:+-j "$CTEST_JOBS"} </dev/null 2>&1 | tee "$log"
+    ${CTEST_JOBS:+-j "$CTEST_JOBS"} </dev/null >"$log" 2>&1
+  # One line per test is noise when all pass; failures show with their output.
+  if grep -qE 'tests passed, 0 tests failed' "$log"; then
+    grep -E 'tests passed|Total Test time' "$log"
+  else
+    grep -vE '^ *Start +[0-9]+:|Test +#[0-9]+: .* +Passed ' "$log"
+  fi
   counts=$(sed -nE 's/.*tests passed, ([0-9]+) tests? failed out of ([0-9]+).*/\1 \2/p' "$log" | tail -n 1)
   if [[ -z "$counts" ]]; then
     fail "$level" "ctest -L $label found or ran no tests"
