@@ -8,8 +8,9 @@
 
 namespace tockle {
 
-// A character with no GBK form becomes one "?"; bytes that are not GBK become
-// the platform's substitute character.
+// A character with no GBK form becomes one "?"; a byte that starts no GBK
+// character becomes U+FFFD on its own, so a broken character never takes the
+// line break after it.
 std::u16string GbkToUtf16(std::string_view gbk);
 std::string Utf16ToGbk(std::u16string_view text);
 

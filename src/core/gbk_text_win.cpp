@@ -2,6 +2,8 @@
 // page, which differs between machines (and under Wine follows the Unix locale).
 #include <windows.h>
 
+#include <cstdint>
+
 #include "core/gbk_text.h"
 
 namespace tockle {
@@ -13,6 +15,20 @@ constexpr DWORD kNoBestFit = WC_NO_BEST_FIT_CHARS;
 
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+bool IsGbkLeadByte(uint8_t byte) { return byte >= 0x81 && byte <= 0xFE; }
+bool IsGbkTrailByte(uint8_t byte) { return byte >= 0x40 && byte <= 0xFE && byte != 0x7F; }
+
+void AppendDecodedRun(std::string_view run, std::u16string& text) {
+  if (run.empty()) return;
+  const int length = static_cast<int>(run.size());
+  const int units = MultiByteToWideChar(kGbkCodePage, 0, run.data(), length, nullptr, 0);
+  if (units <= 0) return;
+  const std::size_t start = text.size();
+  text.resize(start + units);
+  MultiByteToWideChar(kGbkCodePage, 0, run.data(), length, reinterpret_cast<wchar_t*>(text.data() + start),
+                      units);
+}
 
 void AppendRun(std::u16string_view run, std::string& out) {
   if (run.empty()) return;
@@ -28,12 +44,27 @@ void AppendRun(std::u16string_view run, std::string& out) {
 }  // namespace
 
 std::u16string GbkToUtf16(std::string_view gbk) {
-  if (gbk.empty()) return {};
-  const int length = static_cast<int>(gbk.size());
-  const int units = MultiByteToWideChar(kGbkCodePage, 0, gbk.data(), length, nullptr, 0);
-  if (units <= 0) return {};
-  std::u16string text(units, u'\0');
-  MultiByteToWideChar(kGbkCodePage, 0, gbk.data(), length, reinterpret_cast<wchar_t*>(text.data()), units);
+  // Broken characters are found here: the system converter would take a lead
+  // byte and the line break after it as one character, joining two lines.
+  std::u16string text;
+  text.reserve(gbk.size());
+  std::size_t runStart = 0;
+  std::size_t pos = 0;
+  while (pos < gbk.size()) {
+    const auto byte = static_cast<uint8_t>(gbk[pos]);
+    if (byte <= 0x80) {
+      ++pos;
+      continue;
+    }
+    if (IsGbkLeadByte(byte) && pos + 1 < gbk.size() && IsGbkTrailByte(static_cast<uint8_t>(gbk[pos + 1]))) {
+      pos += 2;
+      continue;
+    }
+    AppendDecodedRun(gbk.substr(runStart, pos - runStart), text);
+    text.push_back(u'\uFFFD');
+    runStart = ++pos;
+  }
+  AppendDecodedRun(gbk.substr(runStart), text);
   return text;
 }
 

@@ -21,4 +21,17 @@ inline constexpr GbkCase kGbkCases[] = {
     {u"a\U00020000b", "a?b"},  // outside the BMP: one "?" for the pair
 };
 
+// Bytes that are not GBK: each bad byte alone becomes U+FFFD.
+struct BrokenGbkCase {
+  std::string_view gbk;
+  std::u16string_view text;
+};
+
+inline constexpr BrokenGbkCase kBrokenGbkCases[] = {
+    {"a\x81\nb", u"a\uFFFD\nb"},  // a lead byte never takes the line break
+    {"ab\x81", u"ab\uFFFD"},
+    {"\x81\x7F", u"\uFFFD\x7F"},
+    {"\xFF|", u"\uFFFD|"},
+};
+
 }  // namespace tockle::test

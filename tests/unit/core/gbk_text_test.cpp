@@ -19,9 +19,7 @@ TEST(GbkText, ConvertsTheSharedTableBothWays) {
 }
 
 TEST(GbkText, NonGbkBytesNeverSwallowTheNextCharacter) {
-  // A lead byte before a line break or at the end is a broken character on its own.
-  EXPECT_EQ(GbkToUtf16("a\x81\nb"), u"a\uFFFD\nb");
-  EXPECT_EQ(GbkToUtf16("ab\x81"), u"ab\uFFFD");
+  for (const auto& [gbk, text] : test::kBrokenGbkCases) EXPECT_EQ(GbkToUtf16(gbk), text);
 }
 
 TEST(GbkText, Utf8RoundTripsAndReplacesMalformedInput) {

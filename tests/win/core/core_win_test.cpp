@@ -33,6 +33,10 @@ TEST(GbkTextWin, ConvertsTheSharedTableLikeLinux) {
   }
 }
 
+TEST(GbkTextWin, NonGbkBytesNeverSwallowTheNextCharacter) {
+  for (const auto& [gbk, text] : test::kBrokenGbkCases) EXPECT_EQ(GbkToUtf16(gbk), text);
+}
+
 TEST(GbkTextWin, IgnoresTheAnsiCodePage) {
   // Under Wine the ANSI code page follows LANG; the conversion must not.
   EXPECT_EQ(Utf16ToGbk(u"闹钟"), "\xC4\xD6\xD6\xD3") << "ANSI code page " << GetACP();
