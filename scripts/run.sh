@@ -8,9 +8,15 @@ build="${TOCKLE_BUILD_DIR:-$root/build}/x"
 run_dir="$build/run"
 
 bash "$root/scripts/deps.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
-  -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine_launcher.sh" >/dev/null
-cmake --build "$build" -j2 --target Tockle winprobe
+echo "Building Tockle.exe in $build"
+mkdir -p "$build"
+if ! { cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine_launcher.sh" &&
+  cmake --build "$build" -j2 --target Tockle winprobe; } >"$build/build.log" 2>&1; then
+  tail -n 40 "$build/build.log" >&2
+  echo "The build failed; the whole log is $build/build.log" >&2
+  exit 1
+fi
 
 source "$root/scripts/wine_env.sh"
 wine_env_begin

@@ -32,7 +32,8 @@ quiet() {
 
 # Executables of a Ninja build folder whose names match a pattern.
 targets_matching() {
-  ninja -C "$1" -t targets all 2>/dev/null | sed -nE "s/^($2): CXX_EXECUTABLE_LINKER.*/\\1/p" | sort -u
+  ninja -C "$1" -t targets all 2>/dev/null |
+    sed -nE "s#^([^:]*/)?($2): (CXX_EXECUTABLE_LINKER.*|phony)\$#\\2#p" | grep -v '^cmake_' | sort -u
 }
 
 # run_ctest LEVEL BUILD_DIR LABEL: adds the passed and failed counts to LEVEL.
