@@ -30,6 +30,9 @@ echo "Preparing the Wine prefix (the first time takes about 15 s)"
 wine_env_template "$build/wine/template"
 wine_env_use_prefix "$build/wine/template" "$build/wine/run-prefix"
 wine_env_start_server
+if [[ -n "${TOCKLE_DPI:-}" ]]; then
+  wine_env_set_dpi "$TOCKLE_DPI"
+fi
 if ((!own_display)); then
   # A real desktop has a window manager; let it frame Wine's windows as usual.
   wine_env_wine reg delete 'HKCU\Software\Wine\X11 Driver' /v Managed /f </dev/null >/dev/null 2>&1 || true
