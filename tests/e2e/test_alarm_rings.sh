@@ -1,0 +1,70 @@
+# A one-off alarm set one minute ahead in the data file opens one reminder window at that
+# minute, in the alarm band colour, headed "闹钟的时间到了！！" over "hh:mm name", and is
+# saved switched off. The texts are painted, not controls, so they are read from Wine's
+# GDI trace of the text calls.
+source "$(dirname "$0")/e2e_lib.sh"
+e2e_begin 96
+
+readonly REMINDER_CLASS=TockleClockX
+readonly ALARM_NAME=e2e
+
+# The minute after next when less than 15 s are left of this one, so that the program is
+# surely up and ticking before its alarm is due.
+now=$(date +%s)
+due=$(((now / 60 + 1) * 60))
+((due - now < 15)) && due=$((due + 60))
+hour=$(date -d "@$due" +%-H)
+minute=$(date -d "@$due" +%-M)
+due_text=$(date -d "@$due" +%H:%M)
+write_data_file "[设置]
+显示=0
+[闹钟]
+0=${hour}时${minute}分||是|${ALARM_NAME}"
+
+# debugstr_wn form of a text: every UTF-16 unit above ASCII as a backslash and four hex digits.
+wine_trace_text() {
+  local text=$1 i char
+  for ((i = 0; i < ${#text}; i++)); do
+    char=${text:i:1}
+    if [[ "$char" =~ [[:print:]] && $(printf '%d' "'$char") -lt 128 ]]; then
+      printf '%s' "$char"
+    else
+      printf '\\%04x' "'$char"
+    fi
+  done
+}
+painted() { grep -F "NtGdiExtTextOutW" "$RUN_DIR/wine.log" | grep -qF "L\"$(wine_trace_text "$1")\""; }
+
+reminder_count() { probe count "$REMINDER_CLASS" | tr -d '\r'; }
+reminder_field() { probe find "$REMINDER_CLASS" | head -n 1 | tr ' ' '\n' | sed -n "s/^$1=//p"; }
+band_pixel() {
+  import -display "$DISPLAY" -window root -crop "1x1+$(($(reminder_field client_left) + 250))+$(($(reminder_field client_top) + 5))" \
+    +repage -depth 8 txt:- | sed -nE '2s/.*srgb\(([0-9]+),([0-9]+),([0-9]+)\).*/\1,\2,\3/p'
+}
+seconds_before_due() { (($(date +%s) >= due - 2)); }
+seconds_after_due() { (($(date +%s) >= due + 2)); }
+
+WINEDEBUG=-all,trace+font start_tockle
+wait_window exists || fail "no $TOCKLE_CLASS window"
+
+wine_env_wait_for 120 seconds_before_due || fail "the clock never reached two seconds before $due_text"
+[[ "$(reminder_count)" == 0 ]] || fail "a reminder window opened before $due_text"
+
+probe wait "$REMINDER_CLASS" exists 30 || fail "no reminder window by $(date +%T), alarm at $due_text"
+opened=$(date +%s)
+((opened >= due && opened < due + 60)) || fail "the reminder opened at $(date -d "@$opened" +%T), not in $due_text"
+
+wine_env_wait_for "$WAIT_SECONDS" painted "闹钟的时间到了！！" || fail "the headline 闹钟的时间到了！！ was never painted"
+wine_env_wait_for "$WAIT_SECONDS" painted "$due_text $ALARM_NAME" || fail "the detail '$due_text $ALARM_NAME' was never painted"
+band_is_alarm() { [[ "$(band_pixel)" == "106,90,205" || "$(band_pixel)" == "156,140,155" ]]; }
+wine_env_wait_for "$WAIT_SECONDS" band_is_alarm || fail "the band is $(band_pixel), not the alarm colour"
+
+wine_env_wait_for 90 seconds_after_due || fail "the clock never passed the due second"
+[[ "$(reminder_count)" == 1 ]] || fail "$(reminder_count) reminder windows for one alarm, expected 1"
+[[ "$(data_value 闹钟 0)" == "${hour}时${minute}分||否|${ALARM_NAME}" ]] ||
+  fail "the alarm is saved as '$(data_value 闹钟 0)', expected it switched off"
+
+probe close "$REMINDER_CLASS" || fail "cannot close the reminder window"
+probe wait "$REMINDER_CLASS" gone "$WAIT_SECONDS" || fail "the reminder window did not close"
+probe command "$TOCKLE_CLASS" "$COMMAND_CLOSE" || fail "cannot post 8003"
+wait_exit "$TOCKLE_PID" || fail "command 8003 did not end the process"
