@@ -6,6 +6,8 @@
 #include "core/app_data_file.h"
 #include "core/gbk_text.h"
 #include "core/settings.h"
+#include "editors/alarm_editor_win.h"
+#include "editors/countdown_editor_win.h"
 #include "forms/gdi_canvas_win.h"
 #include "forms/message_box_placement_win.h"
 #include "forms/screen_scale_win.h"
@@ -232,6 +234,12 @@ bool MainForm::PointerStillOverWindow() const {
   TrackMouseEvent(&track);
   return true;
 }
+
+void MainForm::OpenAlarmEditor(int clickedCode) {
+  tockle::OpenAlarmEditor(Handle(), data_, file_, clock_, clickedCode);
+}
+
+void MainForm::OpenCountdownEditor() { tockle::OpenCountdownEditor(Handle(), data_, file_, clock_); }
 
 bool MainForm::OnPointerMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   // Signed: with the pointer captured, positions left of or above the client area are negative.

@@ -50,6 +50,8 @@ class MainForm : public Form, private StartupEffects, private MainWindowHost {
   void Redraw() override;
   IconRef SmallIcon() const override;
   std::u16string Caption() const override;
+  void OpenAlarmEditor(int clickedCode) override;
+  void OpenCountdownEditor() override;
 
   bool PointerStillOverWindow() const;
   bool OnPointerMessage(UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,16 +1,207 @@
-// Page 0, the alarms: one 35-unit row per alarm below the add row.
+// Page 0, the alarms: the add row, then one 35-unit row per alarm with its time,
+// how long until it rings, its name, its weekday letters and its on/off box.
+#include "mainwindow/alarm_page.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/app_data_file.h"
+#include "core/gbk_text.h"
 #include "mainwindow/pages.h"
 
 namespace tockle {
 namespace {
 
+constexpr int kAddRowCode = 9;
+constexpr int kRowCodeStep = 10;
+constexpr int kOnOffOffset = 1;
+constexpr int kFirstWeekdayOffset = 2;
+constexpr int kWeekdayCount = 7;
+
 constexpr int kRowHeight = 35;
+constexpr int kListTop = 80;
+constexpr int kLeft = 5;
+constexpr int kLineRight = 187;
+constexpr int kTimeAreaRight = 50;
+constexpr int kWeekdayLeft = 55;
+constexpr int kWeekdayWidth = 15;
+constexpr int kWeekdayTop = 20;
+constexpr int kOnOffLeft = 165;
+constexpr int kOnOffTop = 10;
+constexpr int kOnOffSize = 20;
+constexpr int kTextLeft = 55;
+constexpr int kTextWidth = 110;
+
+constexpr int64_t kSecondsPerDay = 86400;
+constexpr int64_t kUrgentSeconds = 60;
+
+constexpr Color kGrey = Rgb(128, 128, 128);
+constexpr Color kFaint = Rgb(160, 160, 160);
+constexpr Color kRed = Rgb(255, 0, 0);
+constexpr Color kBlue = Rgb(0, 0, 255);
+constexpr Color kRowHover = Rgb(160, 255, 160);
+constexpr Color kRowPressed = Rgb(128, 224, 31);
+constexpr Color kBoxPressed = Rgb(96, 159, 255);
+constexpr Color kBoxHovered = Rgb(255, 160, 95);
+constexpr Color kBoxIdle = Rgb(255, 255, 224);
+constexpr Color kWeekdayPressed = Rgb(0, 255, 0);
+constexpr Argb kIconPen = 0xFF000000;
+
+constexpr std::u16string_view kBoldFace = u"黑体";
+constexpr std::u16string_view kSmallFace = u"Microsoft YaHei";
+constexpr std::u16string_view kWeekdayLetters = u"一二三四五六日";
+
+std::u16string Decimal(int64_t value) {
+  const std::string digits = std::to_string(value);
+  return std::u16string(digits.begin(), digits.end());
+}
+
+std::u16string TwoDigits(int64_t value) { return value < 10 ? u"0" + Decimal(value) : Decimal(value); }
+
+int RowCode(int row) { return kRowCodeStep * (row + 1); }
+int RowTop(const MainViewState& view, int row) { return view.scroll[0] + kListTop + kRowHeight * row; }
+
+int RowZone(LayoutPoint point, double rowTop, int row) {
+  if (point.x > kOnOffLeft && point.x < kOnOffLeft + kOnOffSize && point.y > rowTop + kOnOffTop &&
+      point.y < rowTop + kOnOffTop + kOnOffSize) {
+    return RowCode(row) + kOnOffOffset;
+  }
+  // The strip's right end (x = 160) would make an eighth weekday; it is no letter.
+  const int weekday = static_cast<int>(std::floor((point.x - kWeekdayLeft) / kWeekdayWidth));
+  if (point.x >= kWeekdayLeft && weekday < kWeekdayCount && point.y > rowTop + 18 && point.y < rowTop + 36) {
+    return RowCode(row) + kFirstWeekdayOffset + weekday;
+  }
+  if (point.x >= kLeft && point.x <= kTimeAreaRight) return RowCode(row);
+  return kHitNothing;
+}
+
+bool Pressed(const MainViewState& view) { return view.pressMode != kNotPressed; }
+
+void DrawAddRow(const PageContext& context, Canvas& canvas) {
+  const MainViewState& view = context.view;
+  const int top = view.scroll[0] + kHeaderHeight;
+  if (view.hoverCode == kAddRowCode) {
+    canvas.SelectPen(0, kBlack);
+    canvas.SelectBrush(Pressed(view) ? kRowPressed : kRowHover);
+    canvas.DrawRect(0, top, 195, 30);
+  }
+  const int y = top + 5;
+  canvas.SelectSmoothPen(2, kIconPen);
+  canvas.SelectSmoothFill(0);
+  canvas.DrawSmoothEllipse(5, y, 20, 20);
+  canvas.DrawSmoothLine(9, y + 10, 21, y + 10);
+  canvas.DrawSmoothLine(15, y + 5, 15, y + 16);
+  canvas.SelectFont(kBoldFace, 12, false);
+  canvas.SetTextColor(kBlack);
+  canvas.DrawTextIn(30, y, 150, 20, u"添加闹钟", kTextLeft);
+  canvas.SelectFont(kSmallFace, 9, false);
+  canvas.DrawTextAt(105, y + 5,
+                    u"有" + Decimal(static_cast<int64_t>(context.data.alarms.size())) + u"个闹钟");
+  canvas.SelectPen(1, kGrey);
+  canvas.DrawLine(kLeft, y + 25, kLineRight, y + 25);
+}
+
+Color OnOffBoxColor(const MainViewState& view, int code) {
+  if (view.hoverCode != code) return kBoxIdle;
+  return Pressed(view) ? kBoxPressed : kBoxHovered;
+}
+
+void DrawRowState(const AlarmEntry& alarm, const LocalTime& now, int top, Canvas& canvas) {
+  canvas.SelectFont(kSmallFace, 9, false);
+  const std::u16string name = GbkToUtf16(alarm.name);
+  if (alarm.enabled == 0) {
+    canvas.SetTextColor(kFaint);
+    canvas.DrawTextIn(kTextLeft, top + 3, kTextWidth, 18, name + u"(未开启)", kTextLeftEllipsis);
+    return;
+  }
+  const int64_t remaining = SecondsUntilAlarm(alarm, now);
+  const Color color = remaining < kUrgentSeconds ? kRed : kBlack;
+  canvas.SetTextColor(color);
+  canvas.DrawTextIn(kTextLeft, top + 3, kTextWidth, 18, RemainingTimeText(remaining) + u" " + name,
+                    kTextLeftEllipsis);
+  canvas.SelectFont(kBoldFace, 16, true);
+  canvas.DrawTextIn(kOnOffLeft, top + kOnOffTop, kOnOffSize, kOnOffSize, u"√", kTextCentre);
+}
+
+void DrawWeekdays(const AlarmEntry& alarm, const MainViewState& view, int row, int top, Canvas& canvas) {
+  canvas.SelectFont(kSmallFace, 9, false);
+  for (int day = 0; day < kWeekdayCount; ++day) {
+    const int left = kWeekdayLeft + kWeekdayWidth * day;
+    if (view.hoverCode == RowCode(row) + kFirstWeekdayOffset + day) {
+      canvas.SelectPen(1, kGrey);
+      canvas.SelectBrush(Pressed(view) ? kWeekdayPressed : kWhite);
+      canvas.DrawRect(left, top + kWeekdayTop, kWeekdayWidth, kWeekdayWidth);
+    }
+    canvas.SetTextColor(alarm.weekdays[day] != 0 ? kBlue : kFaint);
+    canvas.DrawTextIn(left, top + kWeekdayTop, kWeekdayWidth, kWeekdayWidth, kWeekdayLetters.substr(day, 1),
+                      kTextCentre);
+  }
+}
+
+void DrawRow(const PageContext& context, int row, Canvas& canvas) {
+  const AlarmEntry& alarm = context.data.alarms[row];
+  const MainViewState& view = context.view;
+  const int top = RowTop(view, row);
+  if (view.hoverCode == RowCode(row)) {
+    canvas.SelectPen(0, kBlack);
+    canvas.SelectBrush(Pressed(view) ? kRowPressed : kRowHover);
+    canvas.DrawRect(kLeft, top + 1, 45, 35);
+  }
+  canvas.SelectFont(kBoldFace, 12, false);
+  canvas.SetTextColor(kBlack);
+  canvas.DrawTextIn(kLeft, top + 1, 45, 35, TwoDigits(alarm.hour) + u":" + TwoDigits(alarm.minute),
+                    kTextCentre);
+  canvas.SelectPen(1, kGrey);
+  canvas.DrawLine(kTimeAreaRight, top + 10, kTimeAreaRight, top + 30);
+  canvas.SelectBrush(OnOffBoxColor(view, RowCode(row) + kOnOffOffset));
+  canvas.DrawRect(kOnOffLeft, top + kOnOffTop, kOnOffSize, kOnOffSize);
+  DrawRowState(alarm, context.clock.Now(), top, canvas);
+  DrawWeekdays(alarm, view, row, top, canvas);
+  canvas.SelectPen(1, kGrey);
+  canvas.DrawLine(kLeft, top + kRowHeight, kLineRight, top + kRowHeight);
+}
+
+int32_t Flipped(int32_t flag) { return flag != 0 ? 0 : 1; }
 
 class AlarmPageImpl final : public Page {
  public:
-  int HitTest(const PageContext&, LayoutPoint) const override { return kHitNothing; }
-  void Draw(PageContext&, Canvas&) const override {}
-  int Click(PageContext&, int code) const override { return code; }
+  int HitTest(const PageContext& context, LayoutPoint point) const override {
+    const int scroll = context.view.scroll[0];
+    if (point.y <= kHeaderHeight) return kHitNothing;
+    if (point.y <= kListTop + scroll) return kAddRowCode;
+    const int row = static_cast<int>(std::floor((point.y - kListTop - scroll) / kRowHeight));
+    if (row >= static_cast<int>(context.data.alarms.size())) return kHitNothing;
+    return RowZone(point, RowTop(context.view, row), row);
+  }
+
+  void Draw(PageContext& context, Canvas& canvas) const override {
+    DrawAddRow(context, canvas);
+    const int count = static_cast<int>(context.data.alarms.size());
+    if (count == 0) return;
+    for (int row = 0; row < count; ++row) DrawRow(context, row, canvas);
+    canvas.SelectFont(kSmallFace, 9, false);
+    canvas.SetTextColor(kFaint);
+    canvas.DrawTextAt(kLeft, RowTop(context.view, count) + 5, u"可以用鼠标上下拖动");
+  }
+
+  int Click(PageContext& context, int code) const override {
+    if (code == kAddRowCode) return OpenEditor(context, code);
+    const int row = code / kRowCodeStep - 1;
+    if (row < 0 || row >= static_cast<int>(context.data.alarms.size())) return code;
+    const int zone = code % kRowCodeStep;
+    AlarmEntry& alarm = context.data.alarms[row];
+    const int weekday = zone - kFirstWeekdayOffset;
+    if (zone == 0) return OpenEditor(context, code);
+    if (zone == kOnOffOffset) {
+      alarm.enabled = Flipped(alarm.enabled);
+    } else if (weekday < kWeekdayCount) {
+      alarm.weekdays[weekday] = Flipped(alarm.weekdays[weekday]);
+    } else {
+      return code;
+    }
+    SaveAlarms(context.data, context.file);
+    return code;
+  }
 
   int ScrollBound(const AppData& data) const override {
     return -kRowHeight * static_cast<int>(data.alarms.size());
@@ -18,9 +209,41 @@ class AlarmPageImpl final : public Page {
   bool HasNoEntries(const AppData& data) const override { return data.alarms.empty(); }
   int WheelStepUp() const override { return kRowHeight; }
   int WheelStepDown(int) const override { return kRowHeight; }
+
+ private:
+  // The pointer was over the dialog meanwhile, and the row may be gone: nothing stays hovered.
+  static int OpenEditor(PageContext& context, int code) {
+    context.host.OpenAlarmEditor(code);
+    return kHitNothing;
+  }
 };
 
 }  // namespace
+
+int64_t SecondsUntilAlarm(const AlarmEntry& alarm, const LocalTime& now) {
+  const int64_t untilTimeToday =
+      (static_cast<int64_t>(alarm.hour) * 3600 + static_cast<int64_t>(alarm.minute) * 60) -
+      (static_cast<int64_t>(now.hour) * 3600 + now.minute * 60 + now.second);
+  for (int days = 0; days <= kWeekdayCount; ++days) {
+    const int weekday = ((now.weekday - 1 + days) % kWeekdayCount + kWeekdayCount) % kWeekdayCount;
+    if (alarm.weekdays[weekday] == 0) continue;
+    const int64_t remaining = untilTimeToday + kSecondsPerDay * days;
+    if (remaining > 0) return remaining;
+  }
+  // A stored time outside the day (hour 30, hour -5) still gives a time within the next day.
+  const int64_t remaining = untilTimeToday % kSecondsPerDay;
+  return remaining < 0 ? remaining + kSecondsPerDay : remaining;
+}
+
+std::u16string RemainingTimeText(int64_t seconds) {
+  std::u16string text;
+  if (seconds > kSecondsPerDay) {
+    text = Decimal(seconds / kSecondsPerDay) + u"天";
+    seconds %= kSecondsPerDay;
+  }
+  return text + TwoDigits(seconds / 3600) + u":" + TwoDigits(seconds / 60 % 60) + u":" +
+         TwoDigits(seconds % 60);
+}
 
 const Page& AlarmPage() {
   static const AlarmPageImpl page;

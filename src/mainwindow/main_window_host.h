@@ -32,6 +32,10 @@ class MainWindowHost {
   virtual void Redraw() = 0;
   virtual IconRef SmallIcon() const = 0;
   virtual std::u16string Caption() const = 0;
+  // Modal editors owned by the main window; each returns when its dialog has closed.
+  // The alarm editor learns from the clicked code whether it adds or which alarm it changes.
+  virtual void OpenAlarmEditor(int clickedCode) = 0;
+  virtual void OpenCountdownEditor() = 0;
 };
 
 }  // namespace tockle

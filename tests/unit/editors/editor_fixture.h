@@ -43,7 +43,7 @@ class EditorTest : public ::testing::Test {
   // The saved section's lines, "key=value", in UTF-8 for readable failures.
   std::vector<std::string> Saved(std::u16string_view section) const {
     std::vector<std::string> lines;
-    for (const std::u16string& line : file.ReadSectionLines(Utf16ToGbk(section))) {
+    for (const std::u16string& line : file.Snapshot().ReadSectionLines(Utf16ToGbk(section))) {
       lines.push_back(Utf16ToUtf8(line));
     }
     return lines;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/data_file.h"
 #include "core/gbk_text.h"
@@ -49,6 +50,11 @@ class FakeHost final : public MainWindowHost {
   void Redraw() override { ++redraws; }
   IconRef SmallIcon() const override { return {0x1234}; }
   std::u16string Caption() const override { return u"简易Tockle"; }
+  void OpenAlarmEditor(int clickedCode) override { alarmEditorCodes.push_back(clickedCode); }
+  void OpenCountdownEditor() override { ++countdownEditors; }
+
+  std::vector<int> alarmEditorCodes;
+  int countdownEditors = 0;
 };
 
 class TempFolder {

@@ -32,7 +32,7 @@ TEST(HitTestTest, MapsClientPointsToCodes) {
       {true, 1, 0, 50, 29, 0},
       {true, 1, 0, 50, 30, 2},
       {true, 1, 0, 50, 50, 2},
-      {true, 1, 0, 50, 51, 0},
+      {true, 1, 0, 50, 51, 9},  // the alarm page's add row
       {true, 1, 0, 195, 40, 7},
       // At 150 % the thresholds scale with the display.
       {false, 1.5, 0, 47, 30, 1},

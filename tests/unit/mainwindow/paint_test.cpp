@@ -2,6 +2,7 @@
 // the tab row in either place, and the clock line of every page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "fake_main_window.h"
@@ -11,9 +12,21 @@
 namespace tockle {
 namespace {
 
-RecordingCanvas Paint(FakeMainWindow& window) {
+RecordingCanvas PaintPageAndHeader(FakeMainWindow& window) {
   RecordingCanvas canvas;
   window.shell.Paint(canvas);
+  return canvas;
+}
+
+bool IsHeaderBand(const DrawCall& call) {
+  return call.kind == DrawKind::kRect && call.x == 0 && call.y == 0 && call.width == 200 && call.height == 50;
+}
+
+// The header alone: the band and what follows it, without the page drawn beneath.
+RecordingCanvas Paint(FakeMainWindow& window) {
+  RecordingCanvas canvas = PaintPageAndHeader(window);
+  canvas.calls.erase(canvas.calls.begin(),
+                     std::find_if(canvas.calls.begin(), canvas.calls.end(), IsHeaderBand));
   return canvas;
 }
 
@@ -118,11 +131,11 @@ TEST(HeaderPaintTest, HoveredTabIsShadedPressedOrNot) {
 
 TEST(HeaderPaintTest, PageIsDrawnBeneathTheHeader) {
   FakeMainWindow window;
-  const RecordingCanvas canvas = Paint(window);
+  const RecordingCanvas canvas = PaintPageAndHeader(window);
   ASSERT_FALSE(canvas.calls.empty());
   const DrawCall* band = FindRect(canvas, 0, 0, 200, 50);
   ASSERT_NE(band, nullptr);
-  EXPECT_EQ(band, &canvas.calls.front());  // the pages draw nothing yet
+  EXPECT_GT(band - &canvas.calls.front(), 0) << "the alarm page's add row comes first";
 }
 
 struct ClockLineCase {

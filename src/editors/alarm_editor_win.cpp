@@ -1,0 +1,169 @@
+// Form7: binds the alarm editor's boxes to its rules.
+#include "editors/alarm_editor_win.h"
+
+#include <array>
+
+#include "editors/alarm_editor_rules.h"
+#include "editors/editor_dialog_win.h"
+
+namespace tockle {
+namespace {
+
+enum ControlId : int {
+  kHourUpDownId = 102,
+  kMinuteUpDownId = 103,
+  kHourBoxId = 104,
+  kMinuteBoxId = 105,
+  kHourLabelId = 106,
+  kMinuteLabelId = 107,
+  kOneOffId = 108,
+  kMondayId = 109,
+  kSundayId = 115,
+  kConfirmId = 116,
+  kDeleteId = 117,
+  kNameBoxId = 118,
+  kNameLabelId = 119,
+};
+
+struct WeekdayBox {
+  const wchar_t* text;
+  ControlPlace place;
+};
+
+constexpr std::array<WeekdayBox, 7> kWeekdayBoxes{{
+    {L"星期一", {9, 55, 60, 18}},
+    {L"星期二", {9, 75, 60, 18}},
+    {L"星期三", {9, 95, 60, 18}},
+    {L"星期四", {86, 56, 58, 18}},
+    {L"星期五", {86, 76, 58, 18}},
+    {L"星期六", {86, 96, 58, 18}},
+    {L"星期日", {167, 95, 63, 18}},
+}};
+
+std::u16string Utf16(const std::wstring& text) { return std::u16string(text.begin(), text.end()); }
+std::wstring Wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
+
+class AlarmEditorForm final : public EditorDialog {
+ public:
+  AlarmEditorForm(AppData& data, DataFile& file, AlarmEditorTarget target, AlarmEditorFields fields)
+      : data_(data), file_(file), target_(target), fields_(std::move(fields)) {}
+
+  bool Create(HWND owner) {
+    FormSpec spec;
+    spec.className = L"Tockle_Form7";
+    spec.caption = target_.mode == AlarmEditorMode::kAdd ? L"新增闹钟" : L"修改闹钟";
+    spec.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    spec.exStyle = WS_EX_CONTROLPARENT;
+    spec.width = 257;
+    spec.height = 184;
+    spec.owner = owner;
+    spec.iconName = L"ICON_DR1";
+    if (!Form::Create(spec)) return false;
+    CreateControls();
+    ShowFields();
+    return true;
+  }
+
+  void Run() { EditorDialog::Run(hourUpDown_); }
+
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_COMMAND && lParam != 0 && OnControl(LOWORD(wParam), HIWORD(wParam))) return 0;
+    return OnDialogMessage(message, wParam, lParam, kConfirmId);
+  }
+
+ private:
+  // Creation order is the tab order.
+  void CreateControls() {
+    HWND form = Handle();
+    HFONT font = font_.Get();
+    labels_.Add(kNameLabelId, L"提示", {13, 7, 82, 18});
+    labels_.Add(kHourLabelId, L"时", {133, 7, 17, 18});
+    labels_.Add(kMinuteLabelId, L"分", {193, 7, 17, 18});
+    hourUpDown_ = CreateUpDown(form, kHourUpDownId, {103, 125, 20, 26},
+                               {kHourRange.lowest, kHourRange.highest, 1, true});
+    minuteUpDown_ = CreateUpDown(form, kMinuteUpDownId, {134, 125, 20, 27},
+                                 {kMinuteRange.lowest, kMinuteRange.highest, 1, true});
+    hourBox_ = CreateTextBox(form, kHourBoxId, L"1", {131, 26, 43, 22}, font);
+    minuteBox_ = CreateTextBox(form, kMinuteBoxId, L"1", {190, 26, 47, 22}, font);
+    AttachBuddy(hourUpDown_, hourBox_);
+    AttachBuddy(minuteUpDown_, minuteBox_);
+    oneOff_ = CreateCheckBox(form, kOneOffId, L"一次性闹钟", {167, 57, 83, 18}, font);
+    for (int day = 0; day < 7; ++day) {
+      weekdays_[day] =
+          CreateCheckBox(form, kMondayId + day, kWeekdayBoxes[day].text, kWeekdayBoxes[day].place, font);
+    }
+    CreateButton(form, kConfirmId, L"确定", {176, 120, 64, 27}, font);
+    HWND remove = CreateButton(form, kDeleteId, L"删除", {10, 119, 52, 27}, font);
+    if (target_.mode == AlarmEditorMode::kAdd) ShowWindow(remove, SW_HIDE);
+    nameBox_ = CreateTextBox(form, kNameBoxId, L"", {12, 26, 105, 24}, font);
+  }
+
+  void ShowFields() {
+    SetUpDownPosition(hourUpDown_, fields_.hour);
+    SetUpDownPosition(minuteUpDown_, fields_.minute);
+    SetControlText(nameBox_, Wide(fields_.name));
+    ShowChecks();
+  }
+
+  void ShowChecks() {
+    SetChecked(oneOff_, fields_.oneOff);
+    for (int day = 0; day < 7; ++day) SetChecked(weekdays_[day], fields_.weekdays[day]);
+  }
+
+  bool OnControl(int id, int notification) {
+    if ((id == kHourBoxId || id == kMinuteBoxId) && notification == EN_CHANGE) {
+      KeepNumberBoxInRange(id == kHourBoxId ? hourBox_ : minuteBox_,
+                           id == kHourBoxId ? hourUpDown_ : minuteUpDown_,
+                           id == kHourBoxId ? kHourRange : kMinuteRange);
+      return true;
+    }
+    if (notification != BN_CLICKED) return false;
+    if (id == kOneOffId) {
+      SetOneOff(fields_, IsChecked(oneOff_));
+      ShowChecks();
+    } else if (id >= kMondayId && id <= kSundayId) {
+      SetWeekday(fields_, id - kMondayId, IsChecked(weekdays_[id - kMondayId]));
+      ShowChecks();
+    } else if (id == kConfirmId) {
+      Confirm();
+    } else if (id == kDeleteId && target_.mode == AlarmEditorMode::kChange) {
+      Finish(DeleteAlarm(data_, file_, target_, *this));
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  void Confirm() {
+    FillEmptyNumberBox(hourBox_, kHourRange);
+    FillEmptyNumberBox(minuteBox_, kMinuteRange);
+    fields_.hour = UpDownPosition(hourUpDown_);
+    fields_.minute = UpDownPosition(minuteUpDown_);
+    fields_.name = Utf16(ControlText(nameBox_));
+    Finish(ConfirmAlarm(data_, file_, target_, fields_, *this));
+  }
+
+  AppData& data_;
+  DataFile& file_;
+  AlarmEditorTarget target_;
+  AlarmEditorFields fields_;
+  HWND hourUpDown_ = nullptr;
+  HWND minuteUpDown_ = nullptr;
+  HWND hourBox_ = nullptr;
+  HWND minuteBox_ = nullptr;
+  HWND nameBox_ = nullptr;
+  HWND oneOff_ = nullptr;
+  std::array<HWND, 7> weekdays_{};
+};
+
+}  // namespace
+
+void OpenAlarmEditor(HWND mainWindow, AppData& data, DataFile& file, const Clock& clock, int clickedCode) {
+  const std::optional<AlarmEditorTarget> target = AlarmEditorTargetFromCode(clickedCode, data.alarms.size());
+  if (!target) return;
+  AlarmEditorForm form(data, file, *target, InitialAlarmFields(data, *target, clock.Now()));
+  if (form.Create(mainWindow)) form.Run();
+}
+
+}  // namespace tockle

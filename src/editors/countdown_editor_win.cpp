@@ -1,0 +1,115 @@
+// Form8: binds the countdown editor's boxes to its rule.
+#include "editors/countdown_editor_win.h"
+
+#include <array>
+
+#include "editors/countdown_editor_rules.h"
+#include "editors/editor_dialog_win.h"
+
+namespace tockle {
+namespace {
+
+enum ControlId : int {
+  kHoursUpDownId = 102,
+  kMinutesUpDownId = 103,
+  kHoursBoxId = 104,
+  kMinutesBoxId = 105,
+  kHoursLabelId = 106,
+  kMinutesLabelId = 107,
+  kSecondsUpDownId = 108,
+  kSecondsBoxId = 109,
+  kSecondsLabelId = 110,
+  kConfirmId = 111,
+};
+
+struct NumberField {
+  HWND upDown = nullptr;
+  HWND box = nullptr;
+  NumberRange range;
+};
+
+class CountdownEditorForm final : public EditorDialog {
+ public:
+  CountdownEditorForm(AppData& data, DataFile& file, const Clock& clock)
+      : data_(data), file_(file), clock_(clock) {}
+
+  bool Create(HWND owner) {
+    FormSpec spec;
+    spec.className = L"Tockle_Form8";
+    spec.caption = L"新增计时";
+    spec.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    spec.exStyle = WS_EX_CONTROLPARENT;
+    spec.width = 191;
+    spec.height = 123;
+    spec.owner = owner;
+    spec.iconName = L"ICON_DR1";
+    if (!Form::Create(spec)) return false;
+    CreateControls();
+    return true;
+  }
+
+  void Run() { EditorDialog::Run(hours_.upDown); }
+
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_COMMAND && lParam != 0 && OnControl(LOWORD(wParam), HIWORD(wParam))) return 0;
+    return OnDialogMessage(message, wParam, lParam, kConfirmId);
+  }
+
+ private:
+  // Creation order is the tab order.
+  void CreateControls() {
+    HWND form = Handle();
+    HFONT font = font_.Get();
+    labels_.Add(kHoursLabelId, L"时", {13, 6, 17, 18});
+    labels_.Add(kMinutesLabelId, L"分", {73, 5, 17, 18});
+    labels_.Add(kSecondsLabelId, L"秒", {135, 4, 17, 18});
+    hours_.range = kCountdownHourRange;
+    minutes_.range = kCountdownMinuteRange;
+    seconds_.range = kCountdownSecondRange;
+    hours_.upDown = CreateUpDown(form, kHoursUpDownId, {4, 53, 20, 26},
+                                 {kCountdownHourRange.lowest, kCountdownHourRange.highest, 0, false});
+    minutes_.upDown = CreateUpDown(form, kMinutesUpDownId, {29, 53, 20, 27},
+                                   {kCountdownMinuteRange.lowest, kCountdownMinuteRange.highest, 1, true});
+    hours_.box = CreateTextBox(form, kHoursBoxId, L"0", {11, 22, 45, 23}, font);
+    minutes_.box = CreateTextBox(form, kMinutesBoxId, L"1", {70, 22, 45, 23}, font);
+    seconds_.upDown = CreateUpDown(form, kSecondsUpDownId, {162, 62, 20, 27},
+                                   {kCountdownSecondRange.lowest, kCountdownSecondRange.highest, 0, true});
+    seconds_.box = CreateTextBox(form, kSecondsBoxId, L"0", {131, 22, 45, 23}, font);
+    for (NumberField* field : Fields()) AttachBuddy(field->upDown, field->box);
+    CreateButton(form, kConfirmId, L"确定", {52, 60, 89, 26}, font);
+  }
+
+  std::array<NumberField*, 3> Fields() { return {&hours_, &minutes_, &seconds_}; }
+
+  bool OnControl(int id, int notification) {
+    if (notification == EN_CHANGE) {
+      for (NumberField* field : Fields()) {
+        if (GetDlgCtrlID(field->box) == id) KeepNumberBoxInRange(field->box, field->upDown, field->range);
+      }
+      return true;
+    }
+    if (id != kConfirmId || notification != BN_CLICKED) return false;
+    for (NumberField* field : Fields()) FillEmptyNumberBox(field->box, field->range);
+    const CountdownEditorFields fields{UpDownPosition(hours_.upDown), UpDownPosition(minutes_.upDown),
+                                       UpDownPosition(seconds_.upDown)};
+    Finish(ConfirmCountdown(data_, file_, clock_, fields, *this));
+    return true;
+  }
+
+  AppData& data_;
+  DataFile& file_;
+  const Clock& clock_;
+  NumberField hours_;
+  NumberField minutes_;
+  NumberField seconds_;
+};
+
+}  // namespace
+
+void OpenCountdownEditor(HWND mainWindow, AppData& data, DataFile& file, const Clock& clock) {
+  CountdownEditorForm form(data, file, clock);
+  if (form.Create(mainWindow)) form.Run();
+}
+
+}  // namespace tockle

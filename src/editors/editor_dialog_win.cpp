@@ -1,0 +1,96 @@
+// The modal behaviour the editor dialogs share.
+#include "editors/editor_dialog_win.h"
+
+#include <string>
+
+#include "forms/centring.h"
+
+namespace tockle {
+namespace {
+
+constexpr wchar_t kCaption[] = L"Tockle";
+
+std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
+std::u16string Utf16(const std::wstring& text) { return std::u16string(text.begin(), text.end()); }
+
+ScreenRect WindowBounds(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+ScreenRect WorkArea() {
+  RECT area;
+  if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0)) {
+    area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  }
+  return {area.left, area.top, area.right, area.bottom};
+}
+
+}  // namespace
+
+void EditorDialog::ShowError(std::u16string_view text) {
+  MessageBoxW(Handle(), Wide(text).c_str(), kCaption, MB_OK | MB_ICONERROR);
+}
+
+bool EditorDialog::AskYesNo(std::u16string_view text) {
+  return MessageBoxW(Handle(), Wide(text).c_str(), kCaption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) ==
+         IDYES;
+}
+
+void EditorDialog::Run(HWND firstFocus) {
+  HWND owner = GetWindow(Handle(), GW_OWNER);
+  if (owner) {
+    const ScreenRect place = CentreOverOwner(WindowBounds(Handle()), WindowBounds(owner), WorkArea());
+    SetWindowPos(Handle(), nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  firstFocus_ = firstFocus;
+  // The focus can only be given once the dialog is shown and active.
+  PostMessageW(Handle(), kFocusMessage, 0, 0);
+  ShowModal();
+}
+
+void EditorDialog::Finish(EditorOutcome outcome) {
+  if (outcome == EditorOutcome::kClose) DestroyWindow(Handle());
+}
+
+LRESULT EditorDialog::OnDialogMessage(UINT message, WPARAM wParam, LPARAM lParam, int defaultButton) {
+  switch (message) {
+    case kFocusMessage:
+      SetFocus(firstFocus_);
+      return 0;
+    case DM_GETDEFID:
+      return MAKELRESULT(defaultButton, DC_HASDEFID);
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDCANCEL) {
+        DestroyWindow(Handle());
+        return 0;
+      }
+      if (LOWORD(wParam) == IDOK) {
+        SendMessageW(Handle(), WM_COMMAND, MAKEWPARAM(defaultButton, BN_CLICKED), 0);
+        return 0;
+      }
+      break;
+    case WM_PAINT:
+      labels_.Paint(Handle(), font_.Get());
+      return 0;
+    default:
+      break;
+  }
+  return DefaultProcessing(message, wParam, lParam);
+}
+
+void KeepNumberBoxInRange(HWND box, HWND upDown, NumberRange range) {
+  const std::u16string typed = Utf16(ControlText(box));
+  SetUpDownPosition(upDown, NumberBoxValue(typed, range));
+  const std::u16string shown = NumberBoxText(typed, range);
+  if (shown == typed) return;
+  SetControlText(box, Wide(shown));
+  SendMessageW(box, EM_SETSEL, shown.size(), shown.size());
+}
+
+void FillEmptyNumberBox(HWND box, NumberRange range) {
+  if (GetWindowTextLengthW(box) == 0) SetControlText(box, std::to_wstring(range.lowest));
+}
+
+}  // namespace tockle

@@ -1,0 +1,41 @@
+// What the alarm and countdown dialogs share: placement over the main window,
+// the message boxes, Enter and Esc, and the focus on the first up-down.
+#pragma once
+
+#include <windows.h>
+
+#include "editors/editor_prompts.h"
+#include "editors/number_box.h"
+#include "forms/controls_win.h"
+#include "forms/form_win.h"
+
+namespace tockle {
+
+class EditorDialog : public Form, public EditorPrompts {
+ public:
+  void ShowError(std::u16string_view text) override;
+  bool AskYesNo(std::u16string_view text) override;
+
+ protected:
+  // Centred over its owner inside the work area, then shown modal until it closes.
+  void Run(HWND firstFocus);
+  void Finish(EditorOutcome outcome);
+  // Enter presses this button; Esc closes without change.
+  LRESULT OnDialogMessage(UINT message, WPARAM wParam, LPARAM lParam, int defaultButton);
+
+  UniqueFont font_ = CreateControlFont(L"Microsoft YaHei,9,0");
+  FormLabels labels_;
+
+ private:
+  static constexpr UINT kFocusMessage = WM_APP + 1;
+  HWND firstFocus_ = nullptr;
+};
+
+// After every change of a number box: the up-down takes the number, held to its
+// range, and the box shows that very number, which is the one that is saved.
+void KeepNumberBoxInRange(HWND box, HWND upDown, NumberRange range);
+
+// Before a save: an emptied box shows the lowest value, which is what it saves.
+void FillEmptyNumberBox(HWND box, NumberRange range);
+
+}  // namespace tockle

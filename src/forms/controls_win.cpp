@@ -1,0 +1,115 @@
+// Win32 controls created by kind, sized in layout units, with the form's font.
+#include "forms/controls_win.h"
+
+#include <commctrl.h>
+
+#include "forms/screen_scale_win.h"
+
+namespace tockle {
+namespace {
+
+constexpr int kBoldWeight = 700;
+constexpr int kRegularWeight = 400;
+
+HWND CreateChild(HWND form, const wchar_t* windowClass, int id, std::wstring_view text, DWORD style,
+                 DWORD exStyle, ControlPlace place, HFONT font) {
+  const std::wstring caption(text);
+  HWND control =
+      CreateWindowExW(exStyle, windowClass, caption.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | style,
+                      ScaleX(place.x), ScaleY(place.y), ScaleX(place.width), ScaleY(place.height), form,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+  if (control && font) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  return control;
+}
+
+}  // namespace
+
+UniqueFont CreateControlFont(std::wstring_view spec) {
+  const std::size_t firstComma = spec.find(L',');
+  const std::wstring face(spec.substr(0, firstComma));
+  int points = 9;
+  int style = 0;
+  if (firstComma != std::wstring_view::npos) {
+    const std::wstring rest(spec.substr(firstComma + 1));
+    points = _wtoi(rest.c_str());
+    const std::size_t secondComma = rest.find(L',');
+    if (secondComma != std::wstring::npos) style = _wtoi(rest.c_str() + secondComma + 1);
+  }
+  HDC screen = GetDC(nullptr);
+  const int height = -MulDiv(points, GetDeviceCaps(screen, LOGPIXELSY), 72);
+  ReleaseDC(nullptr, screen);
+  return UniqueFont(CreateFontW(height, 0, 0, 0, style == 1 ? kBoldWeight : kRegularWeight, FALSE, FALSE,
+                                FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str()));
+}
+
+HWND CreateButton(HWND form, int id, std::wstring_view text, ControlPlace place, HFONT font) {
+  return CreateChild(form, WC_BUTTONW, id, text, BS_PUSHBUTTON, 0, place, font);
+}
+
+HWND CreateCheckBox(HWND form, int id, std::wstring_view text, ControlPlace place, HFONT font) {
+  return CreateChild(form, WC_BUTTONW, id, text, BS_AUTOCHECKBOX, 0, place, font);
+}
+
+HWND CreateTextBox(HWND form, int id, std::wstring_view text, ControlPlace place, HFONT font) {
+  return CreateChild(form, WC_EDITW, id, text, ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE, place, font);
+}
+
+HWND CreateUpDown(HWND form, int id, ControlPlace place, UpDownRange range) {
+  const DWORD style =
+      UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_SETBUDDYINT | UDS_NOTHOUSANDS | (range.wraps ? UDS_WRAP : 0);
+  HWND upDown = CreateChild(form, UPDOWN_CLASSW, id, L"", style, 0, place, nullptr);
+  SendMessageW(upDown, UDM_SETRANGE32, range.lowest, range.highest);
+  SendMessageW(upDown, UDM_SETPOS32, 0, range.start);
+  return upDown;
+}
+
+void AttachBuddy(HWND upDown, HWND box) {
+  SendMessageW(upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(box), 0);
+  // The box shows the up-down's position from the start.
+  SendMessageW(upDown, UDM_SETPOS32, 0, UpDownPosition(upDown));
+}
+
+int UpDownPosition(HWND upDown) { return static_cast<int>(SendMessageW(upDown, UDM_GETPOS32, 0, 0)); }
+
+void SetUpDownPosition(HWND upDown, int position) { SendMessageW(upDown, UDM_SETPOS32, 0, position); }
+
+bool IsChecked(HWND box) { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void SetChecked(HWND box, bool checked) {
+  SendMessageW(box, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+std::wstring ControlText(HWND control) {
+  const int length = GetWindowTextLengthW(control);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), length + 1)));
+  return text;
+}
+
+void SetControlText(HWND control, std::wstring_view text) {
+  const std::wstring copy(text);
+  SetWindowTextW(control, copy.c_str());
+}
+
+void FormLabels::Add(int id, std::wstring text, ControlPlace place) {
+  labels_.push_back({id, std::move(text), place});
+}
+
+void FormLabels::Paint(HWND form, HFONT font) const {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(form, &paint);
+  const HGDIOBJ previousFont = SelectObject(dc, font);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+  for (const Label& label : labels_) {
+    RECT bounds{ScaleX(label.place.x), ScaleY(label.place.y), ScaleX(label.place.x + label.place.width),
+                ScaleY(label.place.y + label.place.height)};
+    DrawTextW(dc, label.text.c_str(), static_cast<int>(label.text.size()), &bounds,
+              DT_LEFT | DT_NOPREFIX | DT_NOCLIP);
+  }
+  SelectObject(dc, previousFont);
+  EndPaint(form, &paint);
+}
+
+}  // namespace tockle

@@ -1,0 +1,69 @@
+// The dialog controls of a form: buttons, check boxes, text boxes, up-downs with a
+// buddy box, and labels that have no window and are painted by their form.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/win_handles_win.h"
+
+namespace tockle {
+
+using UniqueFont = UniqueHandle<HFONT, DeleteGdiObject>;
+
+// Where a control goes, in layout units.
+struct ControlPlace {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// A font given as "name,points,style"; style 0 is regular, 1 bold.
+UniqueFont CreateControlFont(std::wstring_view spec);
+
+// Every control is a tab stop and is created visible, in the order it should be tabbed to.
+HWND CreateButton(HWND form, int id, std::wstring_view text, ControlPlace place, HFONT font);
+HWND CreateCheckBox(HWND form, int id, std::wstring_view text, ControlPlace place, HFONT font);
+// Single line, sunken, scrolling sideways.
+HWND CreateTextBox(HWND form, int id, std::wstring_view text, ControlPlace place, HFONT font);
+
+struct UpDownRange {
+  int lowest = 0;
+  int highest = 0;
+  int start = 0;
+  bool wraps = false;
+};
+// Steps with the arrow keys and writes its position into its buddy as a plain
+// number; created before its buddy so that it comes first in the tab order.
+HWND CreateUpDown(HWND form, int id, ControlPlace place, UpDownRange range);
+// Attaches the up-down to the right edge of its box.
+void AttachBuddy(HWND upDown, HWND box);
+int UpDownPosition(HWND upDown);
+void SetUpDownPosition(HWND upDown, int position);
+
+bool IsChecked(HWND box);
+void SetChecked(HWND box, bool checked);
+std::wstring ControlText(HWND control);
+void SetControlText(HWND control, std::wstring_view text);
+
+// Captions without a window of their own, drawn on the form's background.
+class FormLabels {
+ public:
+  void Add(int id, std::wstring text, ControlPlace place);
+  // For WM_PAINT of the form: begins and ends the paint itself.
+  void Paint(HWND form, HFONT font) const;
+
+ private:
+  struct Label {
+    int id;
+    std::wstring text;
+    ControlPlace place;
+  };
+  std::vector<Label> labels_;
+};
+
+}  // namespace tockle
