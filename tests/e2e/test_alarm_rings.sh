@@ -64,6 +64,14 @@ wine_env_wait_for 90 seconds_after_due || fail "the clock never passed the due s
 [[ "$(data_value 闹钟 0)" == "${hour}时${minute}分||否|${ALARM_NAME}" ]] ||
   fail "the alarm is saved as '$(data_value 闹钟 0)', expected it switched off"
 
+# A press on the body outside the button drags the window.
+left=$(reminder_field left)
+top=$(reminder_field top)
+xdotool mousemove --sync $(($(reminder_field client_left) + 20)) $(($(reminder_field client_top) + 130)) \
+  mousedown 1 mousemove --sync $((left - 80)) $((top + 110)) mouseup 1
+moved() { [[ "$(reminder_field left)" != "$left" && "$(reminder_field top)" != "$top" ]]; }
+wine_env_wait_for "$WAIT_SECONDS" moved || fail "dragging the body did not move the window from $left,$top"
+
 probe close "$REMINDER_CLASS" || fail "cannot close the reminder window"
 probe wait "$REMINDER_CLASS" gone "$WAIT_SECONDS" || fail "the reminder window did not close"
 probe command "$TOCKLE_CLASS" "$COMMAND_CLOSE" || fail "cannot post 8003"
