@@ -17,6 +17,8 @@ namespace tockle {
 
 namespace {
 
+constexpr UINT kOpenAlarmEditor = WM_APP + 6;
+constexpr UINT kOpenCountdownEditor = WM_APP + 7;
 constexpr UINT_PTR kTimer1Id = 102;
 constexpr unsigned kTickIntervalMs = 100;
 constexpr UINT kTrayIconId = 103;
@@ -235,11 +237,11 @@ bool MainForm::PointerStillOverWindow() const {
   return true;
 }
 
-void MainForm::OpenAlarmEditor(int clickedCode) {
-  tockle::OpenAlarmEditor(Handle(), data_, file_, clock_, clickedCode);
-}
+// The editors run their modal loops once the click's button-up has been handled: a loop
+// nested in that handler leaves Wine delivering no further clicks to this window.
+void MainForm::OpenAlarmEditor(int clickedCode) { PostMessageW(Handle(), kOpenAlarmEditor, clickedCode, 0); }
 
-void MainForm::OpenCountdownEditor() { tockle::OpenCountdownEditor(Handle(), data_, file_, clock_); }
+void MainForm::OpenCountdownEditor() { PostMessageW(Handle(), kOpenCountdownEditor, 0, 0); }
 
 bool MainForm::OnPointerMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   // Signed: with the pointer captured, positions left of or above the client area are negative.
@@ -322,6 +324,12 @@ LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_ERASEBKGND:
       return 1;
+    case kOpenAlarmEditor:
+      tockle::OpenAlarmEditor(Handle(), data_, file_, clock_, static_cast<int>(wParam));
+      return 0;
+    case kOpenCountdownEditor:
+      tockle::OpenCountdownEditor(Handle(), data_, file_, clock_);
+      return 0;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_CLOSE) {
         PostMessageW(Handle(), WM_CLOSE, 0, 0);
