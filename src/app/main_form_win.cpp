@@ -227,14 +227,20 @@ std::u16string MainForm::Caption() const {
   return std::u16string(caption, caption + length);
 }
 
-// Wine reports a leave on every button press while the pointer has not moved; taken at
-// its word that would drop the press and no click would ever happen.
+// Leave tracking is asked for on pointer moves, once until the leave arrives: asking on
+// every hit test makes Wine answer with a leave at once, over and over.
+void MainForm::TrackPointerLeave() {
+  if (trackingLeave_) return;
+  TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, Handle(), HOVER_DEFAULT};
+  trackingLeave_ = TrackMouseEvent(&track) != FALSE;
+}
+
+// Wine also reports a leave when a button goes down, though the pointer has not moved;
+// taken at its word that would drop the press and no click would ever happen.
 bool MainForm::PointerStillOverWindow() const {
   POINT cursor;
-  if (!GetCursorPos(&cursor) || WindowFromPoint(cursor) != Handle()) return false;
-  TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, Handle(), HOVER_DEFAULT};
-  TrackMouseEvent(&track);
-  return true;
+  RECT window;
+  return GetCursorPos(&cursor) && GetWindowRect(Handle(), &window) && PtInRect(&window, cursor);
 }
 
 // The editors run their modal loops once the click's button-up has been handled: a loop
@@ -249,6 +255,7 @@ bool MainForm::OnPointerMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   const int y = static_cast<short>(HIWORD(lParam));
   switch (message) {
     case WM_MOUSEMOVE:
+      TrackPointerLeave();
       shell_->PointerMove(x, y, static_cast<uint32_t>(wParam));
       return true;
     case WM_LBUTTONDOWN:
@@ -264,6 +271,7 @@ bool MainForm::OnPointerMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       shell_->Wheel(GET_WHEEL_DELTA_WPARAM(wParam));
       return true;
     case WM_MOUSELEAVE:
+      trackingLeave_ = false;
       if (!PointerStillOverWindow()) shell_->PointerLeft();
       return true;
     default:
@@ -305,11 +313,6 @@ LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   }
   if (shell_ && OnPointerMessage(message, wParam, lParam)) return 0;
   switch (message) {
-    case WM_NCHITTEST: {
-      TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, Handle(), HOVER_DEFAULT};
-      TrackMouseEvent(&track);
-      break;
-    }
     case WM_NCACTIVATE:
       if (shell_) shell_->Activation(wParam != 0);
       break;

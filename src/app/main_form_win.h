@@ -54,6 +54,7 @@ class MainForm : public Form, private StartupEffects, private MainWindowHost {
   void OpenCountdownEditor() override;
 
   bool PointerStillOverWindow() const;
+  void TrackPointerLeave();
   bool OnPointerMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void BuildTrayMenu();
   void OnTrayCallback(LPARAM lParam);
@@ -69,6 +70,7 @@ class MainForm : public Form, private StartupEffects, private MainWindowHost {
   std::unique_ptr<MainWindowShell> shell_;
   HCURSOR sizingCursor_ = nullptr;
   int tickCycle_ = 0;
+  bool trackingLeave_ = false;
   std::unique_ptr<Timer> timer1_;
   std::unique_ptr<TrayIcon> trayIco1_;
   std::unique_ptr<WindowCommands> commands_;

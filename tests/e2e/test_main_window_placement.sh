@@ -30,6 +30,8 @@ data_value_is 设置 H "$height" || fail "header drag wrote H=$(data_value 设�
 [[ "$(window_field left)" == $((left - 300)) ]] || fail "the window did not follow the drag"
 
 # The bottom 8 units are the sizing edge; a change of height alone writes nothing.
+client_left=$(window_field client_left)
+client_top=$(window_field client_top)
 client_height=$(window_field client_height)
 drag 100 $((client_height - 3)) 0 60
 wine_env_wait_for "$WAIT_SECONDS" test "$(window_field height)" -eq $((height + 60)) ||

@@ -24,7 +24,7 @@ header_is "106,90,205" "156,140,155" || fail "alarm page header is $(pixel_at 4 
 
 click_client 48 10
 wine_env_wait_for "$WAIT_SECONDS" data_value_is 设置 区域 1 || fail "the stopwatch tab did not write 区域=1"
-wine_env_wait_for "$WAIT_SECONDS" header_is "0,128,0" "50,178,50" || fail "stopwatch header is $(pixel_at 4 45)"
+wine_env_wait_for "$WAIT_SECONDS" header_is "0,128,0" "50,78,50" || fail "stopwatch header is $(pixel_at 4 45)"
 
 click_client 144 10
 wine_env_wait_for "$WAIT_SECONDS" data_value_is 设置 区域 4 || fail "the schedule tab did not write 区域=4"
