@@ -26,9 +26,6 @@ constexpr UINT kTrayCallbackOffset = 400;
 constexpr int kDesignWidth = 193;
 constexpr int kDesignHeight = 318;
 constexpr int kMenuBitmapSize = 16;
-constexpr int kStopwatchPage = 1;
-// The clock line moves on every sixth tick; the stopwatch's tenths need every tick.
-constexpr int kTicksPerRedraw = 6;
 constexpr int kLogicalWidth = 200;
 constexpr int kMinimumLogicalHeight = 200;
 
@@ -94,6 +91,8 @@ bool MainForm::Create() {
   const ScaleFactors& scale = ScreenScale();
   shell_ = std::make_unique<MainWindowShell>(data_, view_, file_, clock_, static_cast<MainWindowHost&>(*this),
                                              DisplayScale{scale.x, scale.y});
+  reminderWindows_ = std::make_unique<ReminderWindows>(info_.executableFolder, sound_, clock_);
+  tick_ = std::make_unique<ReminderTick>(data_, view_, file_, clock_, static_cast<ReminderHost&>(*this));
   return true;
 }
 
@@ -180,10 +179,15 @@ void MainForm::OnTrayCallback(LPARAM lParam) {
 
 void MainForm::OnTimer() {
   timer1_->SetEnabled(false);
-  tickCycle_ = (tickCycle_ + 1) % kTicksPerRedraw;
-  if (tickCycle_ == 0 || view_.page == kStopwatchPage) Redraw();
-  timer1_->SetEnabled(true);
+  tick_->Run();
+  if (Handle()) timer1_->SetEnabled(true);
 }
+
+void MainForm::ShowReminder(int32_t kind, std::string_view headline, std::string_view detail) {
+  reminderWindows_->ShowReminder(kind, headline, detail);
+}
+
+void MainForm::RedrawMainWindow() { Redraw(); }
 
 int MainForm::WindowHeight() const {
   RECT window;

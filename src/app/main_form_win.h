@@ -14,12 +14,16 @@
 #include "mainwindow/main_view_state.h"
 #include "mainwindow/main_window_host.h"
 #include "mainwindow/main_window_shell.h"
+#include "reminders/play_sound_win.h"
+#include "reminders/reminder_host.h"
+#include "reminders/reminder_tick.h"
+#include "reminders/reminder_windows_win.h"
 #include "system/tray_icon_win.h"
 #include "system/window_commands_win.h"
 
 namespace tockle {
 
-class MainForm : public Form, private StartupEffects, private MainWindowHost {
+class MainForm : public Form, private StartupEffects, private MainWindowHost, private ReminderHost {
  public:
   static constexpr UINT kLayoutMessage = 4096;
 
@@ -53,6 +57,10 @@ class MainForm : public Form, private StartupEffects, private MainWindowHost {
   void OpenAlarmEditor(int clickedCode) override;
   void OpenCountdownEditor() override;
 
+  // ReminderHost
+  void ShowReminder(int32_t kind, std::string_view headline, std::string_view detail) override;
+  void RedrawMainWindow() override;
+
   bool PointerStillOverWindow() const;
   void TrackPointerLeave();
   bool OnPointerMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -66,10 +74,12 @@ class MainForm : public Form, private StartupEffects, private MainWindowHost {
   AppData data_;
   DataFile file_;
   SystemClock clock_;
+  PlaySoundChannel sound_;
+  std::unique_ptr<ReminderWindows> reminderWindows_;
+  std::unique_ptr<ReminderTick> tick_;
   MainViewState view_;
   std::unique_ptr<MainWindowShell> shell_;
   HCURSOR sizingCursor_ = nullptr;
-  int tickCycle_ = 0;
   bool trackingLeave_ = false;
   std::unique_ptr<Timer> timer1_;
   std::unique_ptr<TrayIcon> trayIco1_;
