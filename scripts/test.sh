@@ -127,13 +127,16 @@ fuzz_run() {
   done
 }
 
+# Builds what it can (ninja -k 0), so one broken test executable does not hide the rest.
 cross_build() {
   local dir="$build/x"
   step "Cross build (mingw-w64): Tockle.exe, Windows tests, probe tools"
-  quiet "$logs/cross-configure.log" cmake -S "$root" -B "$dir" -G Ninja \
+  if ! quiet "$logs/cross-configure.log" cmake -S "$root" -B "$dir" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine_launcher.sh" &&
-    quiet "$logs/cross-build.log" cmake --build "$dir" -j2
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine_launcher.sh"; then
+    return 2
+  fi
+  quiet "$logs/cross-build.log" cmake --build "$dir" -j2 -- -k 0
 }
 
 windows_level() {
@@ -176,12 +179,21 @@ main() {
   fuzz_run
   # A fresh prefix per test run: the template is rebuilt once and copied for every test.
   rm -rf "$build/x/wine"
-  if cross_build; then
+  # A stale Tockle.exe left from an earlier build must not pass for this one.
+  rm -f "$build/x/Tockle.exe"
+  cross_build
+  case $? in
+    0) ;;
+    1) fail windows "cross build, see $logs/cross-build.log" ;;
+    *) fail windows "cross configure, see $logs/cross-configure.log" ;;
+  esac
+  if [[ -f "$build/x/build.ninja" ]]; then
     windows_level
+  fi
+  if [[ -f "$build/x/Tockle.exe" && -f "$build/x/winprobe.exe" ]]; then
     e2e_level
   else
-    fail windows "cross build"
-    fail e2e "cross build"
+    fail e2e "Tockle.exe or winprobe.exe was not built"
   fi
 
   step "Summary ($((SECONDS - started)) s)"
