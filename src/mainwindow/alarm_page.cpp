@@ -29,7 +29,7 @@ constexpr int kWeekdayTop = 20;
 constexpr int kOnOffLeft = 165;
 constexpr int kOnOffTop = 10;
 constexpr int kOnOffSize = 20;
-constexpr int kTextLeft = 55;
+constexpr int kRowTextLeft = 55;
 constexpr int kTextWidth = 110;
 
 constexpr int64_t kSecondsPerDay = 86400;
@@ -111,13 +111,13 @@ void DrawRowState(const AlarmEntry& alarm, const LocalTime& now, int top, Canvas
   const std::u16string name = GbkToUtf16(alarm.name);
   if (alarm.enabled == 0) {
     canvas.SetTextColor(kFaint);
-    canvas.DrawTextIn(kTextLeft, top + 3, kTextWidth, 18, name + u"(未开启)", kTextLeftEllipsis);
+    canvas.DrawTextIn(kRowTextLeft, top + 3, kTextWidth, 18, name + u"(未开启)", kTextLeftEllipsis);
     return;
   }
   const int64_t remaining = SecondsUntilAlarm(alarm, now);
   const Color color = remaining < kUrgentSeconds ? kRed : kBlack;
   canvas.SetTextColor(color);
-  canvas.DrawTextIn(kTextLeft, top + 3, kTextWidth, 18, RemainingTimeText(remaining) + u" " + name,
+  canvas.DrawTextIn(kRowTextLeft, top + 3, kTextWidth, 18, RemainingTimeText(remaining) + u" " + name,
                     kTextLeftEllipsis);
   canvas.SelectFont(kBoldFace, 16, true);
   canvas.DrawTextIn(kOnOffLeft, top + kOnOffTop, kOnOffSize, kOnOffSize, u"√", kTextCentre);

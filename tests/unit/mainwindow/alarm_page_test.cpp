@@ -144,6 +144,9 @@ TEST_F(AlarmPage, ARowShowsTimeRemainingNameAndWeekdays) {
   for (const DrawCall* call : canvas.Texts()) texts.push_back(call->text);
   EXPECT_THAT(std::vector<std::u16string>(texts.begin(), texts.begin() + 4),
               ElementsAre(u"添加闹钟", u"有2个闹钟", u"07:30", u"00:00:30 起床"));
+  const DrawCall& add = *canvas.Texts()[0];
+  EXPECT_EQ(add.x, 30);
+  EXPECT_EQ(add.flags, kTextLeft) << "left-aligned, clear of the count beside it";
   const DrawCall& remaining = *canvas.Texts()[3];
   EXPECT_EQ(remaining.state.textColor, Rgb(255, 0, 0)) << "under a minute is red";
   EXPECT_EQ(remaining.flags, kTextLeftEllipsis);
