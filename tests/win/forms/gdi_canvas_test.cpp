@@ -50,22 +50,24 @@ std::pair<int, int> InkColumns(const std::vector<uint32_t>& pixels, int width, i
   return {left, right};
 }
 
-TEST(GdiCanvasTest, LeftAlignedTextAfterSmoothShapesStartsAtItsRectangle) {
-  const auto pixels = Paint(1.0, [](Canvas& canvas) {
-    canvas.SelectSmoothPen(2, 0xFF000000);
-    canvas.SelectSmoothFill(0);
-    canvas.SelectPen(0, kBlack);
-    canvas.DrawSmoothEllipse(5, 5, 20, 20);
-    canvas.DrawSmoothLine(9, 15, 21, 15);
-    canvas.DrawSmoothLine(15, 10, 15, 21);
-    canvas.SelectFont(u"黑体", 12, false);
-    canvas.SetTextColor(kBlack);
-    canvas.DrawTextIn(30, 10, 150, 20, u"添加闹钟", kTextLeft);
-  });
-  const auto [left, right] = InkColumns(pixels, kWidth, 28);
-  EXPECT_GE(left, 30);
-  EXPECT_LE(left, 34);
-  EXPECT_LE(right, 30 + 4 * 17);
+TEST(GdiCanvasTest, TextAfterSmoothShapesLandsInItsScaledRectangle) {
+  for (const double scale : {1.0, 1.5}) {
+    const auto pixels = Paint(scale, [](Canvas& canvas) {
+      canvas.SelectSmoothPen(2, 0xFF000000);
+      canvas.SelectSmoothFill(0);
+      canvas.SelectPen(0, kBlack);
+      canvas.DrawSmoothEllipse(5, 5, 20, 20);
+      canvas.DrawSmoothLine(9, 15, 21, 15);
+      canvas.SelectFont(u"黑体", 12, false);
+      canvas.SetTextColor(kBlack);
+      canvas.DrawTextIn(30, 10, 150, 20, u"添加闹钟", kTextLeft);
+    });
+    const int width = static_cast<int>(kWidth * scale);
+    const auto [left, right] = InkColumns(pixels, width, static_cast<int>(28 * scale));
+    EXPECT_GE(left, 30 * scale) << "scale " << scale;
+    EXPECT_LE(left, 34 * scale) << "scale " << scale;
+    EXPECT_LE(right, (30 + 4 * 17) * scale) << "four 12-point characters, scale " << scale;
+  }
 }
 
 }  // namespace
