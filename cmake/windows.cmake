@@ -39,3 +39,8 @@ foreach(name ${TOCKLE_SUBSYSTEMS})
 endforeach()
 
 include(${PROJECT_SOURCE_DIR}/cmake/e2e.cmake)
+
+# Paint timing of the main window under Wine: scripts/measure_paint.sh runs it.
+add_executable(paint_timing ${PROJECT_SOURCE_DIR}/bench/win/main_window_paint_win.cpp)
+target_link_options(paint_timing PRIVATE -municode)
+target_link_libraries(paint_timing PRIVATE tockle_mainwindow tockle_forms)
