@@ -221,8 +221,9 @@ void MainForm::RunMoveLoop() {
 
 void MainForm::Redraw() { Form::Redraw(); }
 
+// The form's class carries no icon; the window's own small icon is the one set from ICON_DR1.
 IconRef MainForm::SmallIcon() const {
-  return {reinterpret_cast<uintptr_t>(GetClassLongPtrW(Handle(), GCLP_HICONSM))};
+  return {static_cast<uintptr_t>(SendMessageW(Handle(), WM_GETICON, ICON_SMALL, 0))};
 }
 
 std::u16string MainForm::Caption() const {
