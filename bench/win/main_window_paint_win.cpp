@@ -70,16 +70,7 @@ class PaintedWindow final : public Form, private MainWindowHost {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_ERASEBKGND) return 1;
     if (message != WM_PAINT || !shell_) return Form::OnMessage(message, wParam, lParam);
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(Handle(), &paint);
-    RECT client;
-    GetClientRect(Handle(), &client);
-    {
-      const ScaleFactors& scale = ScreenScale();
-      GdiCanvas canvas(dc, client.right, client.bottom, scale.x, scale.y);
-      shell_->Paint(canvas);
-    }
-    EndPaint(Handle(), &paint);
+    PaintClientArea(Handle(), [this](Canvas& canvas) { shell_->Paint(canvas); });
     return 0;
   }
 

@@ -285,16 +285,7 @@ bool MainForm::OnPointerMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void MainForm::OnPaint() {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(Handle(), &paint);
-  RECT client;
-  GetClientRect(Handle(), &client);
-  {
-    const ScaleFactors& scale = ScreenScale();
-    GdiCanvas canvas(dc, client.right, client.bottom, scale.x, scale.y);
-    shell_->Paint(canvas);
-  }
-  EndPaint(Handle(), &paint);
+  PaintClientArea(Handle(), [this](Canvas& canvas) { shell_->Paint(canvas); });
 }
 
 void MainForm::OnDestroy() {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "forms/color.h"
+#include "forms/screen_scale_win.h"
 
 namespace tockle {
 namespace {
@@ -229,6 +230,19 @@ void GdiCanvas::DrawIcon(IconRef icon, int x, int y, int width, int height) {
   const RECT rect = PixelRect(x, y, width, height);
   DrawIconEx(memory_, rect.left, rect.top, reinterpret_cast<HICON>(icon.handle), rect.right - rect.left,
              rect.bottom - rect.top, 0, nullptr, DI_NORMAL);
+}
+
+void PaintClientArea(HWND window, const std::function<void(Canvas&)>& draw) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window, &paint);
+  RECT client;
+  GetClientRect(window, &client);
+  {
+    const ScaleFactors& scale = ScreenScale();
+    GdiCanvas canvas(dc, client.right, client.bottom, scale.x, scale.y);
+    draw(canvas);
+  }
+  EndPaint(window, &paint);
 }
 
 }  // namespace tockle

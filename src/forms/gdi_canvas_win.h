@@ -8,6 +8,7 @@
 
 #include <gdiplus.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -81,5 +82,8 @@ class GdiCanvas final : public Canvas {
   Argb smoothPen_ = 0xFF000000;
   Argb smoothFill_ = 0;
 };
+
+// Answers WM_PAINT: the whole client area drawn through one canvas at the screen's scale.
+void PaintClientArea(HWND window, const std::function<void(Canvas&)>& draw);
 
 }  // namespace tockle
