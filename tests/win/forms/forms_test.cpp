@@ -8,26 +8,10 @@
 #include "forms/message_box_placement_win.h"
 #include "forms/screen_scale_win.h"
 #include "forms/timer_win.h"
+#include "pump_until.h"
 
 namespace tockle {
 namespace {
-
-constexpr DWORD kGenerousWaitMs = 10000;
-
-// Pumps messages until the condition holds or the time-out passes.
-bool PumpUntil(const std::function<bool()>& condition) {
-  const DWORD start = GetTickCount();
-  while (!condition()) {
-    if (GetTickCount() - start > kGenerousWaitMs) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-  }
-  return true;
-}
 
 class RecordingForm : public Form {
  public:

@@ -9,28 +9,13 @@
 
 #include "core/gbk_text.h"
 #include "forms/screen_scale_win.h"
+#include "pump_until.h"
 #include "reminders/reminder_look.h"
 #include "reminders/reminder_placement.h"
 #include "reminders/reminder_windows_win.h"
 
 namespace tockle {
 namespace {
-
-constexpr DWORD kGenerousWaitMs = 10000;
-
-bool PumpUntil(const std::function<bool()>& condition) {
-  const DWORD start = GetTickCount();
-  while (!condition()) {
-    if (GetTickCount() - start > kGenerousWaitMs) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-  }
-  return true;
-}
 
 class TicksClock final : public Clock {
  public:
