@@ -44,6 +44,8 @@ wine_env_on_exit() { wine_env_exit_hooks+=("$1"); }
 wine_env_cleanup() {
   local status=$?
   trap - EXIT INT TERM HUP
+  # Callers may run with errexit; a server already gone must not cut the cleanup short.
+  set +e
   local hook prefix pid dir
   for hook in "${wine_env_exit_hooks[@]}"; do
     eval "$hook"
