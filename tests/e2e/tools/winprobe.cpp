@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -158,7 +157,7 @@ int PaintTime(const std::wstring& exePath, const std::wstring& className) {
   while (!(window = VisibleWindowOf(className, process.dwProcessId)) ||
          GetUpdateRect(window, &pending, FALSE)) {
     if (std::chrono::steady_clock::now() > deadline) break;
-    std::this_thread::yield();
+    Sleep(1);
   }
   auto elapsed = std::chrono::steady_clock::now() - start;
   int status = 1;
