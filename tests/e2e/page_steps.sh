@@ -2,14 +2,25 @@
 # window, waiting for it to settle, and screenshots kept when TOCKLE_E2E_SHOTS names a folder.
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 
-# Call once the window is painted; clicks wait until its start-up messages are handled.
+# page_steps_begin [DPI]: call once the window is painted; clicks wait until its start-up
+# messages are handled. Points are given in layout units and scaled by DPI / 96.
 page_steps_begin() {
+  page_dpi=${1:-96}
   client_left=$(window_field client_left)
   client_top=$(window_field client_top)
   settle
 }
 
-click_client() { xdotool mousemove --sync $((client_left + $1)) $((client_top + $2)) click 1; }
+scaled() { echo $(($1 * page_dpi / 96)); }
+
+# mousemove --sync waits for a motion that never comes when the pointer is already there.
+click_client() {
+  local x=$((client_left + $(scaled "$1"))) y=$((client_top + $(scaled "$2")))
+  if [[ "$(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | paste -sd,)" != "$x,$y" ]]; then
+    xdotool mousemove --sync "$x" "$y"
+  fi
+  xdotool click 1
+}
 
 settle() { probe idle "$TOCKLE_CLASS" "$WAIT_SECONDS" || fail "Tockle did not settle"; }
 
@@ -17,10 +28,40 @@ settle() { probe idle "$TOCKLE_CLASS" "$WAIT_SECONDS" || fail "Tockle did not se
 message_box_shown() { probe find-title Tockle >/dev/null; }
 message_box_gone() { ! message_box_shown; }
 
+# dialog_is CLASS STATE: waits for an editor dialog to be visible or gone.
+dialog_is() { probe wait "$1" "$2" "$WAIT_SECONDS"; }
+
+# debugstr_wn form of a text: every UTF-16 unit above ASCII as a backslash and four hex digits.
+wine_trace_text() {
+  local text=$1 i char
+  for ((i = 0; i < ${#text}; i++)); do
+    char=${text:i:1}
+    if [[ "$char" =~ [[:print:]] && $(printf '%d' "'$char") -lt 128 ]]; then
+      printf '%s' "$char"
+    else
+      printf '\\%04x' "'$char"
+    fi
+  done
+}
+
+# Start Tockle with WINEDEBUG=-all,trace+font for these: texts are painted, not controls,
+# so what a page or the header shows is read from Wine's trace of the text calls.
+# painted_since LINE TEXT: TEXT was drawn after line LINE of the Wine log.
+painted_since() {
+  tail -n +"$(($1 + 1))" "$RUN_DIR/wine.log" | grep -F "NtGdiExtTextOutW" | grep -qF "L\"$(wine_trace_text "$2")\""
+}
+# painted_matching_since LINE REGEX: an ASCII text matching REGEX (extended, whole text) was drawn.
+painted_matching_since() {
+  tail -n +"$(($1 + 1))" "$RUN_DIR/wine.log" | grep -F "NtGdiExtTextOutW" | grep -qE "L\"$2\""
+}
+log_lines() { wc -l <"$RUN_DIR/wine.log"; }
+
+# save_shot NAME: the main window with room on its left for a dialog centred over it.
 save_shot() {
   [[ -n "${TOCKLE_E2E_SHOTS:-}" ]] || return 0
   mkdir -p "$TOCKLE_E2E_SHOTS"
-  # The main window with room on its left for a dialog centred over it.
-  import -display "$DISPLAY" -window root -crop "360x420+$((client_left - 140))+$((client_top - 80))" +repage \
+  settle
+  import -display "$DISPLAY" -window root \
+    -crop "$(scaled 360)x$(scaled 420)+$((client_left - $(scaled 140)))+$((client_top - $(scaled 80)))" +repage \
     "$TOCKLE_E2E_SHOTS/$1.png"
 }
