@@ -44,6 +44,8 @@ LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam) {
 
 std::wstring Wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
 
+// The icon drawn over the menu colour, fully opaque: Wine's menus ignore a bitmap's alpha
+// and showed the transparent corners black.
 HBITMAP BitmapFromIcon(const wchar_t* iconName, int size) {
   HICON icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), iconName, IMAGE_ICON, size, size, 0));
   if (!icon) return nullptr;
@@ -54,7 +56,12 @@ HBITMAP BitmapFromIcon(const wchar_t* iconName, int size) {
   HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   HDC memory = CreateCompatibleDC(screen);
   HGDIOBJ previous = SelectObject(memory, bitmap);
+  const RECT area{0, 0, size, size};
+  FillRect(memory, &area, GetSysColorBrush(COLOR_MENU));
   DrawIconEx(memory, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+  GdiFlush();
+  auto* pixels = static_cast<uint32_t*>(bits);
+  for (int i = 0; bits && i < size * size; ++i) pixels[i] |= 0xFF000000u;
   SelectObject(memory, previous);
   DeleteDC(memory);
   ReleaseDC(nullptr, screen);
