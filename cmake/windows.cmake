@@ -1,6 +1,9 @@
 # Cross build: one static Tockle.exe and the Windows tests (tests/win/<subsystem>/),
 # which run under Wine through scripts/wine_launcher.sh.
 enable_language(RC)
+if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/wine_launcher.sh)
+endif()
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
 add_link_options(-static -static-libgcc -static-libstdc++)
 
