@@ -47,12 +47,18 @@ wine_trace_text() {
 # Start Tockle with WINEDEBUG=-all,trace+font for these: texts are painted, not controls,
 # so what a page or the header shows is read from Wine's trace of the text calls.
 # painted_since LINE TEXT: TEXT was drawn after line LINE of the Wine log.
+# The log is read to its end (a pipe cut short by an early match fails under pipefail),
+# and texts reach awk through the environment, which keeps their backslashes.
 painted_since() {
-  tail -n +"$(($1 + 1))" "$RUN_DIR/wine.log" | grep -F "NtGdiExtTextOutW" | grep -qF "L\"$(wine_trace_text "$2")\""
+  TRACED="L\"$(wine_trace_text "$2")\"" awk -v from="$1" \
+    'NR > from && /NtGdiExtTextOutW/ && index($0, ENVIRON["TRACED"]) { found = 1 } END { exit !found }' \
+    "$RUN_DIR/wine.log"
 }
 # painted_matching_since LINE REGEX: an ASCII text matching REGEX (extended, whole text) was drawn.
 painted_matching_since() {
-  tail -n +"$(($1 + 1))" "$RUN_DIR/wine.log" | grep -F "NtGdiExtTextOutW" | grep -qE "L\"$2\""
+  TRACED="L\"$2\"" awk -v from="$1" \
+    'NR > from && /NtGdiExtTextOutW/ && $0 ~ ENVIRON["TRACED"] { found = 1 } END { exit !found }' \
+    "$RUN_DIR/wine.log"
 }
 log_lines() { wc -l <"$RUN_DIR/wine.log"; }
 
