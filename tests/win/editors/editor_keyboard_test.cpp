@@ -44,6 +44,10 @@ class EditorKeyboardTest : public ::testing::Test {
 
   // Opens the editor and plays the steps in its modal loop; returns when it has closed.
   void Play(Editor editor, std::vector<KeyScript::Step> steps) {
+    bool modalOverOwner = false;
+    steps.insert(steps.begin(), [&](HWND dialog) {
+      modalOverOwner = GetWindow(dialog, GW_OWNER) == owner_ && !IsWindowEnabled(owner_);
+    });
     KeyScript script(editor == Editor::kCountdown ? L"Tockle_Form8" : L"Tockle_Form7", std::move(steps));
     if (editor == Editor::kCountdown) {
       OpenCountdownEditor(owner_, data_, file_, clock_);
@@ -53,6 +57,7 @@ class EditorKeyboardTest : public ::testing::Test {
     EXPECT_TRUE(script.Began()) << "the dialog never put the focus on a control";
     EXPECT_FALSE(script.TimedOut()) << "the dialog was still open when the keys were done";
     EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(modalOverOwner) << "the dialog was not owned by the disabled main window";
     EXPECT_TRUE(IsWindowEnabled(owner_)) << "the owner stayed disabled";
   }
 
@@ -170,6 +175,26 @@ TEST_F(EditorKeyboardTest, TypedNumbersAreHeldToTheirBoxRangeAndSavedAsShown) {
     EXPECT_EQ(data_.countdowns.back().seconds, test.seconds)
         << "typed " << std::string(test.typed.begin(), test.typed.end());
   }
+}
+
+TEST_F(EditorKeyboardTest, ArrowKeysInANumberBoxStepItsUpDownWrappingWhereItShould) {
+  std::vector<std::wstring> shown(4);
+  // Hours (0 to 99) stop at 0; minutes (0 to 59) wrap from 0 to 59.
+  Play(Editor::kCountdown, {Press(VK_TAB), Press(VK_TAB), Press(VK_DOWN), RecordText(shown[0]), Press(VK_UP),
+                            RecordText(shown[1]), Press(VK_TAB), Press(VK_DOWN), Press(VK_DOWN),
+                            RecordText(shown[2]), Press(VK_RETURN)});
+  EXPECT_EQ(shown[0], L"0");
+  EXPECT_EQ(shown[1], L"1");
+  EXPECT_EQ(shown[2], L"59");
+  EXPECT_EQ(data_.countdowns.back().seconds, 3600 + 59 * 60);
+
+  // The alarm's hour wraps from 0 to 23.
+  Play(Editor::kAlarmAdd,
+       {Press(VK_TAB), Press(VK_TAB), Type(L"0"), Press(VK_DOWN), RecordText(shown[3]), Press(VK_RETURN)});
+  EXPECT_EQ(shown[3], L"23");
+  ASSERT_FALSE(data_.alarms.empty());
+  EXPECT_EQ(data_.alarms[0].hour, 23);
+  EXPECT_EQ(data_.alarms[0].minute, 5);
 }
 
 }  // namespace
