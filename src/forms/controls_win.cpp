@@ -22,6 +22,17 @@ HWND CreateChild(HWND form, const wchar_t* windowClass, int id, std::wstring_vie
   return control;
 }
 
+// The dialog loop turns arrow keys into moves between controls unless the focused
+// control asks for them; a focused up-down has to, or its arrow keys would do nothing.
+constexpr UINT_PTR kUpDownSubclassId = 1;
+
+LRESULT CALLBACK UpDownWantsArrows(HWND upDown, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                   DWORD_PTR) {
+  if (message == WM_GETDLGCODE) return DefSubclassProc(upDown, message, wParam, lParam) | DLGC_WANTARROWS;
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(upDown, &UpDownWantsArrows, kUpDownSubclassId);
+  return DefSubclassProc(upDown, message, wParam, lParam);
+}
+
 }  // namespace
 
 UniqueFont CreateControlFont(std::wstring_view spec) {
@@ -59,6 +70,7 @@ HWND CreateUpDown(HWND form, int id, ControlPlace place, UpDownRange range) {
   const DWORD style =
       UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_SETBUDDYINT | UDS_NOTHOUSANDS | (range.wraps ? UDS_WRAP : 0);
   HWND upDown = CreateChild(form, UPDOWN_CLASSW, id, L"", style, 0, place, nullptr);
+  SetWindowSubclass(upDown, &UpDownWantsArrows, kUpDownSubclassId, 0);
   SendMessageW(upDown, UDM_SETRANGE32, range.lowest, range.highest);
   SendMessageW(upDown, UDM_SETPOS32, 0, range.start);
   return upDown;

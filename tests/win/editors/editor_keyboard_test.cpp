@@ -197,5 +197,13 @@ TEST_F(EditorKeyboardTest, ArrowKeysInANumberBoxStepItsUpDownWrappingWhereItShou
   EXPECT_EQ(data_.alarms[0].minute, 5);
 }
 
+TEST_F(EditorKeyboardTest, ArrowKeysOnAFocusedUpDownStepIt) {
+  std::vector<int> focus;
+  Play(Editor::kCountdown, {Press(VK_UP), Press(VK_UP), RecordFocus(focus), Press(VK_TAB), Press(VK_DOWN),
+                            RecordFocus(focus), Press(VK_RETURN)});
+  EXPECT_EQ(focus, (std::vector<int>{102, 103}));
+  EXPECT_EQ(data_.countdowns.back().seconds, 2 * 3600);
+}
+
 }  // namespace
 }  // namespace tockle

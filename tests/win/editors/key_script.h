@@ -40,7 +40,13 @@ class KeyScript {
   bool Began() const { return began_; }
 
   static int FocusedId() { return GetDlgCtrlID(GetFocus()); }
-  static void PressKey(UINT key) { PostMessageW(GetFocus(), WM_KEYDOWN, key, 1); }
+  // Down and up, as a keyboard sends them: an up-down repeats until the key is let go.
+  static void PressKey(UINT key) {
+    constexpr LPARAM kReleased = (LPARAM{1} << 30) | (LPARAM{1} << 31);
+    HWND focus = GetFocus();
+    PostMessageW(focus, WM_KEYDOWN, key, 1);
+    PostMessageW(focus, WM_KEYUP, key, 1 | kReleased);
+  }
   static void PressAltF4() {
     constexpr LPARAM kAltDown = LPARAM{1} << 29;
     PostMessageW(GetFocus(), WM_SYSKEYDOWN, VK_F4, 1 | kAltDown);
