@@ -1,12 +1,10 @@
 // Load of a data file with N entries in every list, and one save of an N-entry
 // section: both must grow linearly with N (see the reported complexity).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-
-#include <filesystem>
 
 #include "core/app_data_file.h"
 #include "core/gbk_text.h"
+#include "temp_folder.h"
 
 namespace tockle {
 namespace {
@@ -24,22 +22,6 @@ class FixedClock : public Clock {
   LocalTime Now() const override { return {2024, 6, 1, 10, 30, 0, 0, 6}; }
   uint32_t Milliseconds() const override { return 1000; }
   uint32_t Ticks() const override { return 1000; }
-};
-
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tockle-bench-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~BenchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  std::u16string DataFilePath() const { return Utf8ToUtf16((path_ / "data.ini").string()); }
-
- private:
-  std::filesystem::path path_;
 };
 
 AppData DataWithEntries(int count) {
@@ -77,8 +59,8 @@ void SaveAll(const AppData& data, DataFile& file) {
 }
 
 void BM_LoadAppData(benchmark::State& state) {
-  const BenchFolder folder;
-  DataFile file(folder.DataFilePath());
+  const test::TempFolder folder;
+  DataFile file(folder.File(u"data.ini"));
   SaveAll(DataWithEntries(static_cast<int>(state.range(0))), file);
   const FixedClock clock;
   QuietEffects effects;
@@ -97,8 +79,8 @@ BENCHMARK(BM_LoadAppData)
 
 // The other lists are in the file too, so the save also carries them through.
 void BM_SaveAlarms(benchmark::State& state) {
-  const BenchFolder folder;
-  DataFile file(folder.DataFilePath());
+  const test::TempFolder folder;
+  DataFile file(folder.File(u"data.ini"));
   const AppData data = DataWithEntries(static_cast<int>(state.range(0)));
   SaveAll(data, file);
   for (auto _ : state) SaveAlarms(data, file);

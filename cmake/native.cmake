@@ -19,6 +19,7 @@ endforeach()
 file(GLOB benches CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*.cpp)
 if(benchmark_FOUND AND benches)
   add_executable(tockle_bench ${benches})
+  target_include_directories(tockle_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests/unit)
   target_link_libraries(tockle_bench PRIVATE tockle_reminders tockle_editors tockle_system tockle_forms
                                              benchmark::benchmark_main)
 endif()

@@ -11,7 +11,7 @@
 #include "core/gbk_text.h"
 #include "core/record_printers.h"
 #include "core/settings.h"
-#include "core/temp_folder.h"
+#include "temp_folder.h"
 
 namespace tockle {
 namespace {

@@ -15,7 +15,7 @@
 #include "core/app_data_file.h"
 #include "core/file_helpers.h"
 #include "core/gbk_text.h"
-#include "core/temp_folder.h"
+#include "temp_folder.h"
 
 namespace tockle {
 namespace {

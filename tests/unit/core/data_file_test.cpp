@@ -6,7 +6,7 @@
 
 #include "core/file_helpers.h"
 #include "core/gbk_text.h"
-#include "core/temp_folder.h"
+#include "temp_folder.h"
 
 namespace tockle {
 namespace {

@@ -10,7 +10,7 @@
 #include "core/app_data.h"
 #include "core/data_file.h"
 #include "core/gbk_text.h"
-#include "core/temp_folder.h"
+#include "temp_folder.h"
 #include "editors/editor_prompts.h"
 
 namespace tockle {

@@ -2,9 +2,6 @@
 // folder of its own, and the shell wired to them.
 #pragma once
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +10,7 @@
 #include "core/gbk_text.h"
 #include "core/settings.h"
 #include "mainwindow/main_window_shell.h"
+#include "temp_folder.h"
 
 namespace tockle {
 
@@ -57,22 +55,6 @@ class FakeHost final : public MainWindowHost {
   int countdownEditors = 0;
 };
 
-class TempFolder {
- public:
-  TempFolder() {
-    char pattern[] = "/tmp/tockle-mainwindow-XXXXXX";
-    path_ = mkdtemp(pattern);
-  }
-  ~TempFolder() { std::filesystem::remove_all(path_); }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  std::u16string File(std::string_view name) const { return Utf8ToUtf16(path_ + "/" + std::string(name)); }
-
- private:
-  std::string path_;
-};
-
 struct FakeMainWindow {
   explicit FakeMainWindow(DisplayScale scale = {}) : shell(data, view, file, clock, host, scale) {
     data.settings = BuiltInSettings();
@@ -83,10 +65,10 @@ struct FakeMainWindow {
     return file.ReadKey(SettingsSection(), Utf16ToGbk(key), "missing");
   }
 
-  TempFolder folder;
+  test::TempFolder folder;
   AppData data;
   MainViewState view;
-  DataFile file{folder.File("data.ini")};
+  DataFile file{folder.File(u"data.ini")};
   FakeClock clock;
   FakeHost host;
   MainWindowShell shell;

@@ -2,14 +2,12 @@
 // every reminder and redraw, and a data file in a temporary folder of its own.
 #pragma once
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/gbk_text.h"
 #include "reminders/reminder_tick.h"
+#include "temp_folder.h"
 
 namespace tockle::test {
 
@@ -47,25 +45,6 @@ class RecordingHost final : public ReminderHost {
   void RedrawMainWindow() override { ++redraws; }
 };
 
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tockle-reminders-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  std::u16string File(std::string_view name) const { return Utf8ToUtf16(path_ + "/" + std::string(name)); }
-
- private:
-  std::string path_;
-};
-
 struct TickFixture {
   // Sets the local time; the date fields are left alone, the tick reads weekday and time only.
   void At(int weekday, int hour, int minute, int second, int millisecond = 0) {
@@ -84,8 +63,8 @@ struct TickFixture {
     }
   }
 
-  ScratchFolder folder;
-  DataFile file{folder.File("data.ini")};
+  test::TempFolder folder;
+  DataFile file{folder.File(u"data.ini")};
   AppData data;
   MainViewState view;
   SetClock clock;

@@ -3,25 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include <stdlib.h>
-
 #include "core/gbk_text.h"
 #include "core/settings.h"
+#include "temp_folder.h"
 
 namespace tockle {
 namespace {
 
 class WindowPlacementTest : public testing::Test {
  protected:
-  WindowPlacementTest() {
-    char pattern[] = "/tmp/tockle-placement-XXXXXX";
-    folder_ = mkdtemp(pattern);
-  }
-  ~WindowPlacementTest() override { std::filesystem::remove_all(folder_); }
-
-  DataFile File() const { return DataFile(Utf8ToUtf16(folder_ + "/data.ini")); }
+  DataFile File() const { return DataFile(folder_.File(u"data.ini")); }
 
   void Store(std::u16string_view key, std::string_view value) {
     DataFile file = File();
@@ -37,7 +28,7 @@ class WindowPlacementTest : public testing::Test {
   ScreenRect workArea_{0, 0, 1920, 1040};
 
  private:
-  std::string folder_;
+  test::TempFolder folder_;
 };
 
 TEST_F(WindowPlacementTest, NothingStoredOpensAtTheLowerRight) {
