@@ -41,8 +41,8 @@ class PaintedWindow final : public Form, private MainWindowHost {
     spec.height = 318;
     if (!Form::Create(spec)) return false;
     const ScaleFactors& scale = ScreenScale();
-    shell_ = std::make_unique<MainWindowShell>(
-        data_, view_, file_, clock_, static_cast<MainWindowHost&>(*this), DisplayScale{scale.x, scale.y});
+    shell_ = std::make_unique<MainWindowShell>(data_, view_, file_, clock_,
+                                               static_cast<MainWindowHost&>(*this), scale);
     ShowWindow(Handle(), SW_SHOWNOACTIVATE);
     UpdateWindow(Handle());
     return true;

@@ -97,7 +97,7 @@ bool MainForm::Create() {
   sizingCursor_ = LoadCursorW(nullptr, IDC_SIZENS);
   const ScaleFactors& scale = ScreenScale();
   shell_ = std::make_unique<MainWindowShell>(data_, view_, file_, clock_, static_cast<MainWindowHost&>(*this),
-                                             DisplayScale{scale.x, scale.y});
+                                             scale);
   reminderWindows_ = std::make_unique<ReminderWindows>(info_.executableFolder, sound_, clock_);
   tick_ = std::make_unique<ReminderTick>(data_, view_, file_, clock_, static_cast<ReminderHost&>(*this));
   return true;

@@ -5,15 +5,10 @@
 #include <string>
 
 #include "forms/canvas.h"
+#include "forms/scaling.h"
 #include "forms/screen_rect.h"
 
 namespace tockle {
-
-// Layout units times these factors give device pixels.
-struct DisplayScale {
-  double sx = 1.0;
-  double sy = 1.0;
-};
 
 class MainWindowHost {
  public:

@@ -40,7 +40,7 @@ int TabCode(double x) {
 }  // namespace
 
 MainWindowShell::MainWindowShell(AppData& data, MainViewState& view, DataFile& file, const Clock& clock,
-                                 MainWindowHost& host, DisplayScale scale)
+                                 MainWindowHost& host, ScaleFactors scale)
     : context_{data, view, file, clock, host}, scale_(scale) {
   if (view.page < 0 || view.page >= kPageCount) view.page = 0;
 }
@@ -48,13 +48,13 @@ MainWindowShell::MainWindowShell(AppData& data, MainViewState& view, DataFile& f
 const Page& MainWindowShell::CurrentPage() const { return PageAt(context_.view.page); }
 
 bool MainWindowShell::OnSizingEdge(int y) const {
-  return y >= context_.host.WindowHeight() - kSizingEdge * scale_.sy;
+  return y >= context_.host.WindowHeight() - kSizingEdge * scale_.y;
 }
 
-int MainWindowShell::LayoutY(int y) const { return static_cast<int>(std::lround(y / scale_.sy)); }
+int MainWindowShell::LayoutY(int y) const { return static_cast<int>(std::lround(y / scale_.y)); }
 
 int MainWindowShell::HitTest(int x, int y) const {
-  const LayoutPoint point{x / scale_.sx, y / scale_.sy};
+  const LayoutPoint point{x / scale_.x, y / scale_.y};
   const int tabTop = HeaderRowsFor(context_.data.settings).tabTop;
   if (point.y >= tabTop && point.y <= tabTop + kTabRowHeight) return TabCode(point.x);
   return CurrentPage().HitTest(context_, point);
@@ -74,7 +74,7 @@ void MainWindowShell::PointerMove(int x, int y, uint32_t keys) {
     pressed = true;
     code = view.hoverCode;
   }
-  if ((keys & kAnyButton) != 0 && y > kDragScrollTop * scale_.sy) {
+  if ((keys & kAnyButton) != 0 && y > kDragScrollTop * scale_.y) {
     DragScroll(y);
     changed = true;
   }
@@ -89,7 +89,7 @@ void MainWindowShell::PointerMove(int x, int y, uint32_t keys) {
 void MainWindowShell::ResizeBy(int y, uint32_t keys) {
   MainViewState& view = context_.view;
   if (keys != kLeftButtonKey || y >= kImplausibleY) return;
-  const int minimum = static_cast<int>(std::lround(kMinimumHeight * scale_.sy));
+  const int minimum = static_cast<int>(std::lround(kMinimumHeight * scale_.y));
   int height = context_.host.WindowHeight() + (y - view.lastPointerY);
   height = std::min(std::max(height, minimum), kMaximumHeightPixels);
   view.lastPointerY = y;
@@ -118,7 +118,7 @@ void MainWindowShell::LeftButtonDown(int x, int y) {
     return;
   }
   const int code = HitTest(x, y);
-  if (code == kHitNothing && y < kHeaderHeight * scale_.sy) MoveWindowByHeader();
+  if (code == kHitNothing && y < kHeaderHeight * scale_.y) MoveWindowByHeader();
   if (view.hoverCode != code || view.pressMode != kPressed) {
     view.hoverCode = code;
     view.pressMode = kPressed;

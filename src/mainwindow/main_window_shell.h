@@ -22,7 +22,7 @@ enum PointerKeys : uint32_t {
 class MainWindowShell {
  public:
   MainWindowShell(AppData& data, MainViewState& view, DataFile& file, const Clock& clock,
-                  MainWindowHost& host, DisplayScale scale);
+                  MainWindowHost& host, ScaleFactors scale);
 
   int HitTest(int x, int y) const;
 
@@ -48,7 +48,7 @@ class MainWindowShell {
   void SelectPage(int page);
 
   PageContext context_;
-  DisplayScale scale_;
+  ScaleFactors scale_;
 };
 
 }  // namespace tockle

@@ -56,7 +56,7 @@ class FakeHost final : public MainWindowHost {
 };
 
 struct FakeMainWindow {
-  explicit FakeMainWindow(DisplayScale scale = {}) : shell(data, view, file, clock, host, scale) {
+  explicit FakeMainWindow(ScaleFactors scale = {}) : shell(data, view, file, clock, host, scale) {
     data.settings = BuiltInSettings();
   }
 
