@@ -31,6 +31,12 @@ message_box_gone() { ! message_box_shown; }
 # dialog_is CLASS STATE: waits for an editor dialog to be visible or gone.
 dialog_is() { probe wait "$1" "$2" "$WAIT_SECONDS"; }
 
+# focus_dialog CAPTION: keys go to the X window with the focus, so give it to the dialog
+# before typing.
+focus_dialog() {
+  xdotool search --sync --onlyvisible --name "$1" windowfocus --sync || fail "cannot focus $1"
+}
+
 # debugstr_wn form of a text: every UTF-16 unit above ASCII as a backslash and four hex digits.
 wine_trace_text() {
   local text=$1 i char

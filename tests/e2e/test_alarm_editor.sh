@@ -14,9 +14,7 @@ open_editor_and_set() {
   click_client 100 65
   editor_is visible || fail "the add row opened no editor"
   settle
-  # Keys go to the X window with the focus: make sure it is the editor before typing.
-  xdotool search --sync --onlyvisible --name 新增闹钟 windowfocus --sync ||
-    fail "cannot focus the editor"
+  focus_dialog 新增闹钟
   xdotool key --delay 50 Tab Tab Home shift+End
   xdotool type --delay 50 "$1"
   xdotool key --delay 50 Tab

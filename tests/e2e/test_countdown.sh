@@ -21,6 +21,7 @@ open_editor() {
   click_client 100 65
   dialog_is "$EDITOR" visible || fail "the 新 增 计 时 strip opened no editor"
   settle
+  focus_dialog 新增计时
 }
 
 # set_duration MINUTES SECONDS: from the first focus, the hours up-down, by Tab.
