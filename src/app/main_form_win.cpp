@@ -5,12 +5,14 @@
 
 #include "core/app_data_file.h"
 #include "core/gbk_text.h"
+#include "core/list_values.h"
 #include "core/settings.h"
 #include "editors/alarm_editor_win.h"
 #include "editors/countdown_editor_win.h"
 #include "forms/gdi_canvas_win.h"
 #include "forms/message_box_placement_win.h"
 #include "forms/screen_scale_win.h"
+#include "forms/wide_text_win.h"
 #include "system/window_placement.h"
 
 namespace tockle {
@@ -41,8 +43,6 @@ LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam) {
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
-
-std::wstring Wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
 
 // The icon drawn over the menu colour, fully opaque: Wine's menus ignore a bitmap's alpha
 // and showed the transparent corners black.
@@ -112,7 +112,7 @@ void MainForm::Load() {
   view_.page = data_.page;
   InstallMessageBoxPlacement();
   const std::string shown = file_.ReadKey(SettingsSection(), Utf16ToGbk(u"显示"), "1");
-  if (std::atoi(shown.c_str()) == 1) PostMessageW(Handle(), WM_COMMAND, kCommandShow, 0);
+  if (ReadInt32(GbkToUtf16(shown)) == 1) PostMessageW(Handle(), WM_COMMAND, kCommandShow, 0);
 }
 
 void MainForm::BuildTrayMenu() {

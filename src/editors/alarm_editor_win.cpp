@@ -5,6 +5,7 @@
 
 #include "editors/alarm_editor_rules.h"
 #include "editors/editor_dialog_win.h"
+#include "forms/wide_text_win.h"
 
 namespace tockle {
 namespace {
@@ -39,9 +40,6 @@ constexpr std::array<WeekdayBox, 7> kWeekdayBoxes{{
     {L"星期六", {86, 96, 58, 18}},
     {L"星期日", {167, 95, 63, 18}},
 }};
-
-std::u16string Utf16(const std::wstring& text) { return std::u16string(text.begin(), text.end()); }
-std::wstring Wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
 
 class AlarmEditorForm final : public EditorDialog {
  public:

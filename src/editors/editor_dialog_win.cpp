@@ -4,14 +4,12 @@
 #include <string>
 
 #include "forms/centring.h"
+#include "forms/wide_text_win.h"
 
 namespace tockle {
 namespace {
 
 constexpr wchar_t kCaption[] = L"Tockle";
-
-std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
-std::u16string Utf16(const std::wstring& text) { return std::u16string(text.begin(), text.end()); }
 
 ScreenRect WindowBounds(HWND window) {
   RECT rect{};
