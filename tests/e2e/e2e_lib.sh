@@ -82,3 +82,11 @@ data_value_is() { [[ "$(data_value "$1" "$2")" == "$3" ]]; }
 tockle_x_window() {
   xdotool search --all --onlyvisible --pid "$TOCKLE_PID" 2>/dev/null | head -n 1
 }
+
+# move_pointer X Y: the pointer to a screen point. xdotool's --sync waits for a motion
+# event, which never comes when the pointer is already there.
+move_pointer() {
+  if [[ "$(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | paste -sd,)" != "$1,$2" ]]; then
+    xdotool mousemove --sync "$1" "$2"
+  fi
+}

@@ -13,12 +13,8 @@ page_steps_begin() {
 
 scaled() { echo $(($1 * page_dpi / 96)); }
 
-# mousemove --sync waits for a motion that never comes when the pointer is already there.
 click_client() {
-  local x=$((client_left + $(scaled "$1"))) y=$((client_top + $(scaled "$2")))
-  if [[ "$(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | paste -sd,)" != "$x,$y" ]]; then
-    xdotool mousemove --sync "$x" "$y"
-  fi
+  move_pointer $((client_left + $(scaled "$1"))) $((client_top + $(scaled "$2")))
   xdotool click 1
 }
 

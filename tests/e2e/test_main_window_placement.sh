@@ -14,9 +14,10 @@ client_top=$(window_field client_top)
 # drag FROM_X FROM_Y DX DY: a left-button drag from a client point, in small steps.
 drag() {
   local x=$((client_left + $1)) y=$((client_top + $2)) step
-  xdotool mousemove --sync "$x" "$y" mousedown 1
+  move_pointer "$x" "$y"
+  xdotool mousedown 1
   for step in 1 2 3 4; do
-    xdotool mousemove --sync $((x + $3 * step / 4)) $((y + $4 * step / 4))
+    move_pointer $((x + $3 * step / 4)) $((y + $4 * step / 4))
   done
   xdotool mouseup 1
 }

@@ -16,7 +16,8 @@ pixel_at() {
 header_is() { [[ "$(pixel_at 4 45)" == "$1" || "$(pixel_at 4 45)" == "$2" ]]; }
 
 click_client() {
-  xdotool mousemove --sync $((client_left + $1)) $((client_top + $2)) click 1
+  move_pointer $((client_left + $1)) $((client_top + $2))
+  xdotool click 1
 }
 
 # Page colour while active, or its faded form while another window is active.
