@@ -11,6 +11,7 @@
 #include "editors/countdown_editor_win.h"
 #include "forms/gdi_canvas_win.h"
 #include "forms/message_box_placement_win.h"
+#include "forms/screen_geometry_win.h"
 #include "forms/screen_scale_win.h"
 #include "forms/wide_text_win.h"
 #include "system/window_placement.h"
@@ -154,13 +155,8 @@ bool MainForm::AutostartShortcutExists() {
 }
 
 void MainForm::PlaceWindow(const AppSettings& settings, const DataFile& file) {
-  RECT area;
-  if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0)) {
-    area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  }
   const ScaleFactors& scale = ScreenScale();
-  const WindowPlacement placement =
-      RestorePlacement({area.left, area.top, area.right, area.bottom}, settings, file, scale.x, scale.y);
+  const WindowPlacement placement = RestorePlacement(WorkArea(), settings, file, scale.x, scale.y);
   SetWindowPos(Handle(), nullptr, placement.x, placement.y, placement.width, placement.height,
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -196,17 +192,9 @@ void MainForm::ShowReminder(int32_t kind, std::string_view headline, std::string
 
 void MainForm::RedrawMainWindow() { Redraw(); }
 
-int MainForm::WindowHeight() const {
-  RECT window;
-  GetWindowRect(Handle(), &window);
-  return window.bottom - window.top;
-}
+int MainForm::WindowHeight() const { return WindowBounds(Handle()).Height(); }
 
-ScreenRect MainForm::WindowRect() const {
-  RECT window;
-  GetWindowRect(Handle(), &window);
-  return {window.left, window.top, window.right, window.bottom};
-}
+ScreenRect MainForm::WindowRect() const { return WindowBounds(Handle()); }
 
 void MainForm::ShowSizingCursor() { SetCursor(sizingCursor_); }
 
@@ -215,9 +203,7 @@ void MainForm::CapturePointer() { SetCapture(Handle()); }
 void MainForm::ReleasePointer() { ReleaseCapture(); }
 
 void MainForm::ResizeHeight(int pixels) {
-  RECT window;
-  GetWindowRect(Handle(), &window);
-  SetWindowPos(Handle(), nullptr, 0, 0, window.right - window.left, pixels,
+  SetWindowPos(Handle(), nullptr, 0, 0, WindowBounds(Handle()).Width(), pixels,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -4,26 +4,13 @@
 #include <string>
 
 #include "forms/centring.h"
+#include "forms/screen_geometry_win.h"
 #include "forms/wide_text_win.h"
 
 namespace tockle {
 namespace {
 
 constexpr wchar_t kCaption[] = L"Tockle";
-
-ScreenRect WindowBounds(HWND window) {
-  RECT rect{};
-  GetWindowRect(window, &rect);
-  return {rect.left, rect.top, rect.right, rect.bottom};
-}
-
-ScreenRect WorkArea() {
-  RECT area;
-  if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0)) {
-    area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  }
-  return {area.left, area.top, area.right, area.bottom};
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "forms/centring.h"
+#include "forms/screen_geometry_win.h"
 
 namespace tockle {
 
@@ -14,14 +15,6 @@ namespace {
 HHOOK placementHook = nullptr;
 HWND lastPlacedBox = nullptr;
 
-ScreenRect ToScreenRect(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
-
-ScreenRect WorkArea() {
-  RECT area;
-  if (SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0)) return ToScreenRect(area);
-  return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-}
-
 bool IsMessageBox(HWND window) {
   wchar_t className[16] = {};
   GetClassNameW(window, className, 16);
@@ -29,11 +22,7 @@ bool IsMessageBox(HWND window) {
 }
 
 void PlaceBox(HWND box, HWND owner) {
-  RECT boxRect;
-  RECT ownerRect;
-  GetWindowRect(box, &boxRect);
-  GetWindowRect(owner, &ownerRect);
-  const ScreenRect placed = CentreOverOwner(ToScreenRect(boxRect), ToScreenRect(ownerRect), WorkArea());
+  const ScreenRect placed = CentreOverOwner(WindowBounds(box), WindowBounds(owner), WorkArea());
   SetWindowPos(box, nullptr, placed.left, placed.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   OpenIcon(box);
   SetForegroundWindow(box);

@@ -4,23 +4,16 @@
 
 #include <algorithm>
 
+#include "forms/screen_geometry_win.h"
 #include "reminders/reminder_look.h"
 #include "reminders/reminder_placement.h"
 
 namespace tockle {
 namespace {
 
-ScreenRect WorkArea() {
-  RECT area{};
-  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-  return {area.left, area.top, area.right, area.bottom};
-}
-
 void Place(HWND window, int openCount) {
-  RECT bounds;
-  GetWindowRect(window, &bounds);
-  const ScreenPoint at =
-      ReminderWindowPosition(WorkArea(), bounds.right - bounds.left, bounds.bottom - bounds.top, openCount);
+  const ScreenRect bounds = WindowBounds(window);
+  const ScreenPoint at = ReminderWindowPosition(WorkArea(), bounds.Width(), bounds.Height(), openCount);
   SetWindowPos(window, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

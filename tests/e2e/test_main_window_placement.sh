@@ -26,8 +26,11 @@ drag() {
 drag 100 35 -300 -200
 wine_env_wait_for "$WAIT_SECONDS" data_value_is 设置 X $((left - 300)) ||
   fail "header drag: X is '$(data_value 设置 X)', window left $(window_field left), expected $((left - 300))"
-data_value_is 设置 Y $((top - 200)) || fail "header drag wrote Y=$(data_value 设置 Y), expected $((top - 200))"
-data_value_is 设置 H "$height" || fail "header drag wrote H=$(data_value 设置 H), expected $height"
+# X, Y and H are three writes, one after the other.
+wine_env_wait_for "$WAIT_SECONDS" data_value_is 设置 Y $((top - 200)) ||
+  fail "header drag wrote Y=$(data_value 设置 Y), expected $((top - 200))"
+wine_env_wait_for "$WAIT_SECONDS" data_value_is 设置 H "$height" ||
+  fail "header drag wrote H=$(data_value 设置 H), expected $height"
 [[ "$(window_field left)" == $((left - 300)) ]] || fail "the window did not follow the drag"
 
 # The bottom 8 units are the sizing edge; a change of height alone writes nothing.
@@ -37,6 +40,7 @@ client_height=$(window_field client_height)
 drag 100 $((client_height - 3)) 0 60
 wine_env_wait_for "$WAIT_SECONDS" test "$(window_field height)" -eq $((height + 60)) ||
   fail "edge drag: height $(window_field height), expected $((height + 60))"
+probe idle "$TOCKLE_CLASS" "$WAIT_SECONDS" || fail "Tockle did not settle"
 data_value_is 设置 H "$height" || fail "a resize alone wrote H=$(data_value 设置 H)"
 
 # A header press without movement still records the placement, now with the new height.
