@@ -74,7 +74,7 @@ limit=$((stored + $(now_ms) - restarted))
 mark=$(log_lines)
 click_client "$LEFT_X" "$STRIP_Y"
 wine_env_wait_for "$WAIT_SECONDS" data_value_is 秒表 0 "" || fail "reset left the list $(total)"
-stopped_mark_saved || fail "reset saved the mark $(data_value 设置 秒表)"
+wine_env_wait_for "$WAIT_SECONDS" stopped_mark_saved || fail "reset saved the mark $(data_value 设置 秒表)"
 wine_env_wait_for "$WAIT_SECONDS" painted_since "$mark" "00:00.0" || fail "the header did not go back to 00:00.0"
 wine_env_wait_for "$WAIT_SECONDS" painted_since "$mark" "开    始" || fail "the strip did not go back to 开    始"
 save_shot stopwatch_reset
