@@ -11,11 +11,14 @@ namespace tockle {
 namespace {
 
 constexpr int kStopwatchPage = 1;
-constexpr int kSecondsPerDay = 86400;
+constexpr int64_t kSecondsPerDay = 86400;
 constexpr int kDaysPerWeek = 7;
 constexpr uint32_t kMillisecondsPerSecond = 1000;
 
-int SecondOfDay(int hour, int minute, int second) { return hour * 3600 + minute * 60 + second; }
+// Wide enough for any hour the data file can hold, not only those of a day.
+int64_t SecondOfDay(int32_t hour, int32_t minute, int32_t second) {
+  return int64_t{hour} * 3600 + int64_t{minute} * 60 + second;
+}
 
 bool HasWeekdays(const AlarmEntry& alarm) {
   for (uint8_t flag : alarm.weekdays)
@@ -25,8 +28,8 @@ bool HasWeekdays(const AlarmEntry& alarm) {
 
 // Seconds until the alarm's next due second on one of its weekdays, looking eight
 // days ahead from today so that today's time, once passed, is found again a week on.
-int SecondsToWeekdayAlarm(const AlarmEntry& alarm, int weekday, int diff) {
-  int seconds = diff;
+int64_t SecondsToWeekdayAlarm(const AlarmEntry& alarm, int weekday, int64_t diff) {
+  int64_t seconds = diff;
   for (int day = 0; day <= kDaysPerWeek; ++day) {
     const int candidate = (weekday - 1 + day) % kDaysPerWeek;
     if (!alarm.weekdays[candidate]) continue;
@@ -57,15 +60,15 @@ void ReminderTick::CheckAlarms() {
   const LocalTime now = clock_.Now();
   // A weekday the clock should never give still picks a table entry.
   const int weekday = ((now.weekday - 1) % kDaysPerWeek + kDaysPerWeek) % kDaysPerWeek + 1;
-  const int secondOfDay = SecondOfDay(now.hour, now.minute, now.second);
+  const int64_t secondOfDay = SecondOfDay(now.hour, now.minute, now.second);
   for (std::size_t i = 0; i < data_.alarms.size(); ++i) {
     if (data_.alarms[i].enabled) CheckAlarm(data_.alarms[i], weekday, secondOfDay);
   }
 }
 
-void ReminderTick::CheckAlarm(AlarmEntry& alarm, int weekday, int secondOfDay) {
-  const int diff = SecondOfDay(alarm.hour, alarm.minute, 0) - secondOfDay;
-  int secondsLeft = 0;
+void ReminderTick::CheckAlarm(AlarmEntry& alarm, int weekday, int64_t secondOfDay) {
+  const int64_t diff = SecondOfDay(alarm.hour, alarm.minute, 0) - secondOfDay;
+  int64_t secondsLeft = 0;
   if (HasWeekdays(alarm)) {
     secondsLeft = SecondsToWeekdayAlarm(alarm, weekday, diff);
   } else {

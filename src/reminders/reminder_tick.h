@@ -26,7 +26,7 @@ class ReminderTick {
 
  private:
   void CheckAlarms();
-  void CheckAlarm(AlarmEntry& alarm, int weekday, int secondOfDay);
+  void CheckAlarm(AlarmEntry& alarm, int weekday, int64_t secondOfDay);
   void CheckCountdown();
   void CheckBirthdays();
   void CheckSchedules();

@@ -1,6 +1,8 @@
 // Alarms in the reminder tick: weekday search, one-off alarms and the `fired` flag.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "tick_fixture.h"
 
 namespace tockle::test {
@@ -97,6 +99,20 @@ TEST(AlarmTickTest, AlarmsDueInTheSameSecondRingInListOrder) {
   fixture.RunSecond(kFriday, 6, 5, 0);
   EXPECT_EQ(fixture.host.shown,
             (std::vector<Shown>{{0, "闹钟的时间到了！！", "06:05 b"}, {0, "闹钟的时间到了！！", "06:05 a"}}));
+}
+
+// The data file keeps whatever number stands before "时"; the editor never writes
+// such hours, but a hand-edited file can, and the tick must survive them.
+TEST(AlarmTickTest, HoursFarOutsideTheDayAreNeverDueAndRingAtMostOnce) {
+  TickFixture fixture;
+  fixture.data.alarms = {Alarm(INT32_MAX, 0, kOneOff, "far"), Alarm(99999999, 59, kMondayAndFriday, "far"),
+                         Alarm(INT32_MIN, 0, kMondayAndFriday, "past")};
+  for (int second = 0; second < 3; ++second) fixture.RunSecond(kMonday, 8, 0, second);
+  EXPECT_EQ(fixture.data.alarms[0].enabled, 1);
+  EXPECT_EQ(fixture.data.alarms[1].fired, 0);
+  EXPECT_LE(fixture.host.shown.size(), 1u);
+  for (const Shown& shown : fixture.host.shown)
+    EXPECT_EQ(shown.detail.substr(shown.detail.size() - 4), "past");
 }
 
 }  // namespace
