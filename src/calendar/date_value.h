@@ -22,7 +22,8 @@ CivilDate YmdFromDate(DateValue date);
 // Monday = 1 ... Sunday = 7.
 int Weekday(DateValue date);
 
-// Whole calendar days from one date to another, times of day ignored.
+// Whole calendar days from one date to another, times of day ignored; held to
+// the range of int.
 int DaysBetween(DateValue from, DateValue to);
 
 }  // namespace tockle

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace tockle {
 namespace {
 
@@ -63,6 +65,28 @@ TEST(DaysBetween, CountsCalendarDaysWhateverTheTimeOfDay) {
   EXPECT_EQ(DaysBetween(44239.9, 44240.1), 1);
   EXPECT_EQ(DaysBetween(44240.1, 44239.9), -1);
   EXPECT_EQ(DaysBetween(44239.1, 44239.9), 0);
+}
+
+// A garbled data file can hold any 32-bit year, month and day.
+TEST(DateFromYmd, CountsExactlyForEveryThirtyTwoBitField) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  const struct {
+    int year, month, day;
+    DateValue expected;
+    int weekday;
+  } cases[] = {
+      {kMax, kMax, kMax, 851861776923.0, 2},
+      {kMin, kMin, kMin, -851863165302.0, 4},
+      {kMax, 1, 1, 784351601981.0, 2},
+      {kMin, 1, 1, -784352990264.0, 2},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DateFromYmd(c.year, c.month, c.day), c.expected) << c.year << "-" << c.month << "-" << c.day;
+    EXPECT_EQ(Weekday(c.expected), c.weekday) << c.expected;
+  }
+  EXPECT_EQ(DaysBetween(DateFromYmd(kMin, 1, 1), DateFromYmd(kMax, 1, 1)), kMax);
+  EXPECT_EQ(DaysBetween(DateFromYmd(kMax, 1, 1), DateFromYmd(kMin, 1, 1)), kMin);
 }
 
 }  // namespace
