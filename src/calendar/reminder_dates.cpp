@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "calendar/lunar.h"
 
@@ -123,6 +124,12 @@ int ScheduleDaysLeft(const ScheduleEntry& entry, const Today& today) {
   }
 }
 
+// A garbled data file can hold a birth year at either end of int.
+int32_t YearsBetween(int fromYear, int toYear) {
+  return static_cast<int32_t>(std::clamp<int64_t>(
+      int64_t{toYear} - fromYear, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
 int64_t ScheduleSortKey(const ScheduleEntry& entry) {
   if (entry.daysLeft >= 0) return entry.daysLeft;
   return kPassedScheduleKeyBase + std::abs(static_cast<int64_t>(entry.daysLeft));
@@ -139,7 +146,7 @@ void UpdateBirthdayDates(std::vector<BirthdayEntry>& birthdays, DateValue today)
   for (BirthdayEntry& entry : birthdays) {
     const YearlyOccurrence next = NextYearly(entry, now);
     entry.daysLeft = next.daysLeft;
-    entry.age = next.year - entry.year;
+    entry.age = YearsBetween(entry.year, next.year);
   }
 }
 

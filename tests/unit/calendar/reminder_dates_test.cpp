@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,24 @@ TEST(UpdateBirthdayDates, LeavesALunarDateThatDoesNotExistFarInThePast) {
   EXPECT_LT(Birthday(Entry(kLunar, 1990, 1, 1), DateFromYmd(2101, 6, 1)).daysLeft, 0);
 }
 
+// A garbled data file can hold any 32-bit date field; the counts then stop at
+// the limits of their type.
+TEST(UpdateBirthdayDates, SaturatesForAbsurdDateFields) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  const DateValue today = DateFromYmd(2021, 6, 15);
+  const BirthdayCase cases[] = {
+      {"born in the first year an int holds", Entry(kGregorian, kMin, 6, 15), today, 0, kMax},
+      {"lunar, born in the first year an int holds", Entry(kLunar, kMin, 1, 1), today, 231, kMax},
+      {"month and day beyond any calendar", Entry(kGregorian, 1990, kMax, kMax), today, kMax, 31},
+  };
+  for (const BirthdayCase& c : cases) {
+    const Outcome outcome = Birthday(c.entry, c.today);
+    EXPECT_EQ(outcome.daysLeft, c.daysLeft) << c.what;
+    EXPECT_EQ(outcome.age, c.age) << c.what;
+  }
+}
+
 struct ScheduleCase {
   const char* what;
   ScheduleEntry entry;
@@ -119,6 +138,20 @@ TEST(UpdateScheduleDates, CountsToTheNextOccurrenceOfEachRule) {
        DateFromYmd(2020, 5, 10), 17},
       {"monthly lunar leap-month entry skips the leap month", Entry(kLunarLeap, 2020, 4, 5, kRepeatMonthly),
        DateFromYmd(2020, 5, 10), 46},
+  };
+  for (const ScheduleCase& c : cases) EXPECT_EQ(ScheduleDaysLeft(c.entry, c.today), c.daysLeft) << c.what;
+}
+
+TEST(UpdateScheduleDates, SaturatesForAbsurdDateFields) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  const DateValue today = DateFromYmd(2024, 6, 1);  // a Saturday
+  const ScheduleCase cases[] = {
+      {"once, in the first year an int holds", Entry(kGregorian, kMin, 1, 1), today, kMin},
+      {"once, beyond any calendar", Entry(kGregorian, kMax, kMax, kMax), today, kMax},
+      // the normalised date is a Thursday
+      {"weekly, beyond any calendar", Entry(kGregorian, kMin, kMin, kMin, kRepeatWeekly), today, 5},
+      {"monthly, day beyond any month", Entry(kGregorian, 2024, 1, kMax, kRepeatMonthly), today, 29},
   };
   for (const ScheduleCase& c : cases) EXPECT_EQ(ScheduleDaysLeft(c.entry, c.today), c.daysLeft) << c.what;
 }
