@@ -20,9 +20,11 @@ constexpr char16_t kTen = u'十';
 constexpr int kLastNamedDay = 39;
 
 // 1984 is the first year of a cycle, 甲子; the remainder is taken as a floor so
-// that years before the era still name a stem and branch.
+// that years before the era still name a stem and branch. Both remainders are
+// taken before the subtraction, which then cannot overflow for any year.
 int CycleIndex(int year, int cycle) {
-  const int remainder = (year - 1984) % cycle;
+  constexpr int kCycleStart = 1984;
+  const int remainder = (year % cycle - kCycleStart % cycle) % cycle;
   return remainder < 0 ? remainder + cycle : remainder;
 }
 

@@ -1,6 +1,8 @@
 // Chinese names of lunar years, months and days, and the written lunar date.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "calendar/lunar.h"
 
 namespace tockle {
@@ -15,6 +17,14 @@ TEST(GanzhiYearName, RunsTheSixtyYearCycle) {
       {2043, u"癸亥"}, {2100, u"庚申"}, {3, u"癸亥"},    {0, u"庚申"},    {-56, u"甲子"},
   };
   for (const auto& c : cases) EXPECT_EQ(GanzhiYearName(c.year), c.name) << c.year;
+}
+
+// The year comes straight from the data file, which may hold any 32-bit number.
+TEST(GanzhiYearName, NamesEveryThirtyTwoBitYear) {
+  constexpr int kMin = std::numeric_limits<int>::min();
+  EXPECT_EQ(GanzhiYearName(kMin), u"壬子");
+  EXPECT_EQ(GanzhiYearName(kMin + 1), u"癸丑");
+  EXPECT_EQ(GanzhiYearName(std::numeric_limits<int>::max()), u"丁卯");
 }
 
 TEST(LunarMonthName, NamesTheTwelveMonths) {
