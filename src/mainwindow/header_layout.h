@@ -9,7 +9,6 @@ namespace tockle {
 constexpr int kTabWidth = 32;
 constexpr int kTabRowHeight = 20;
 constexpr int kClockRowHeight = 30;
-constexpr int kTabStripLeft = 6 * kTabWidth;
 
 struct HeaderRows {
   int tabTop = 0;

@@ -21,7 +21,6 @@ class SoundSpan {
     start_.reset();
     return true;
   }
-  bool Pending() const { return start_.has_value(); }
 
  private:
   std::optional<uint32_t> start_;
