@@ -196,7 +196,15 @@ void MainWindowShell::Activation(bool active) {
   context_.host.Redraw();
 }
 
+// Deleting entries or resetting the stopwatch shortens a list but not its offset,
+// which could leave every row above the header and each drag step refused.
+void MainWindowShell::KeepScrollWithinList() {
+  int& offset = context_.view.scroll[context_.view.page];
+  offset = std::min(std::max(offset, CurrentPage().ScrollBound(context_.data)), 0);
+}
+
 void MainWindowShell::Paint(Canvas& canvas) {
+  KeepScrollWithinList();
   canvas.SelectPen(0, kBlack);
   CurrentPage().Draw(context_, canvas);
   PaintHeader(context_, canvas);

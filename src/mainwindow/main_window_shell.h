@@ -43,6 +43,7 @@ class MainWindowShell {
   int LayoutY(int y) const;
   void ResizeBy(int y, uint32_t keys);
   void DragScroll(int y);
+  void KeepScrollWithinList();
   void MoveWindowByHeader();
   int Click(int code);
   void SelectPage(int page);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_main_window.h"
+#include "recording_canvas.h"
 
 namespace tockle {
 namespace {
@@ -297,6 +298,48 @@ TEST(WheelTest, StepsAndBoundsPerPage) {
     EXPECT_EQ(window.view.scroll[c.page], c.expected)
         << "page " << c.page << " entries " << c.entries << " from " << c.offset << " delta " << c.delta;
   }
+}
+
+struct ShrunkListCase {
+  int page;
+  int entries;
+  int offset;
+  int remaining;
+  int expected;
+};
+
+// An editor's delete or the stopwatch's reset shortens a list without touching
+// its offset; the next paint must not leave every row scrolled out of sight.
+TEST(ShrunkListTest, ThePaintAfterAListShrankBringsItsRowsBackIntoView) {
+  const ShrunkListCase cases[] = {
+      {0, 5, -140, 0, 0},   {0, 5, -140, 2, -70}, {0, 5, -70, 5, -70},
+      {1, 4, -120, 1, -30}, {1, 4, -120, 0, 0},   {2, 5, -120, 2, -30},
+      {3, 4, -100, 1, -30}, {4, 3, -68, 0, 0},    {5, 0, -150, 0, -150},
+  };
+  for (const ShrunkListCase& c : cases) {
+    FakeMainWindow window;
+    window.view.page = c.page;
+    Fill(window.data, c.page, c.entries);
+    window.view.scroll[c.page] = c.offset;
+    Fill(window.data, c.page, c.remaining);
+    if (c.page == 1 && c.remaining == 0) window.data.stopwatch.times.clear();
+    RecordingCanvas canvas;
+    window.shell.Paint(canvas);
+    EXPECT_EQ(window.view.scroll[c.page], c.expected)
+        << "page " << c.page << " from " << c.entries << " to " << c.remaining << " entries";
+  }
+}
+
+TEST(ShrunkListTest, TheAddRowCanBeClickedAgainOnceEveryAlarmIsDeleted) {
+  FakeMainWindow window;
+  window.data.alarms.resize(5);
+  window.view.scroll[0] = -140;
+  window.data.alarms.clear();
+  RecordingCanvas canvas;
+  window.shell.Paint(canvas);
+  window.shell.LeftButtonDown(100, 60);
+  window.shell.LeftButtonUp(100, 60);
+  EXPECT_EQ(window.host.alarmEditorCodes, std::vector<int>{9});
 }
 
 TEST(ActivationTest, InactiveFollowsActivationAndRedraws) {
