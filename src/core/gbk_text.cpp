@@ -63,8 +63,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-bool IsGbkLeadByte(uint8_t byte) { return byte >= 0x81 && byte <= 0xFE; }
-
 }  // namespace
 
 std::u16string Utf8ToUtf16(std::string_view utf8) {

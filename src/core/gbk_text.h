@@ -18,6 +18,9 @@ std::string Utf16ToGbk(std::u16string_view text);
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view text);
 
+// The first byte of a double-byte GBK character.
+constexpr bool IsGbkLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
+
 // The longest prefix of at most maxBytes bytes that ends on a character boundary.
 std::string CutToBytes(std::string_view gbk, std::size_t maxBytes);
 

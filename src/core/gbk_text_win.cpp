@@ -16,7 +16,6 @@ constexpr DWORD kNoBestFit = WC_NO_BEST_FIT_CHARS;
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-bool IsGbkLeadByte(uint8_t byte) { return byte >= 0x81 && byte <= 0xFE; }
 bool IsGbkTrailByte(uint8_t byte) { return byte >= 0x40 && byte <= 0xFE && byte != 0x7F; }
 
 void AppendDecodedRun(std::string_view run, std::u16string& text) {

@@ -24,11 +24,6 @@ constexpr std::u16string_view kAutostartAdvice =
     u"管理员方式打开本软件后，再设置。\r\n"
     u"正常使用软件时不可以用管理员方式打开";
 
-bool IsGbkLeadByte(char byte) {
-  const auto value = static_cast<unsigned char>(byte);
-  return value >= 0x81 && value <= 0xFE;
-}
-
 std::u16string AutostartFailure(bool removing) {
   std::u16string text(removing ? kRemovingFailedLine : kAddingFailedLine);
   text += u"\r\n";
@@ -82,7 +77,8 @@ bool OptionOn(const AppSettings& settings, int index) {
 void SetOptionState(AppSettings& settings, int index, bool on) {
   // The first character may be a double-byte one: replace it whole.
   std::string& text = settings.options.at(index);
-  const std::size_t firstLength = text.empty() ? 0 : (IsGbkLeadByte(text[0]) && text.size() > 1 ? 2 : 1);
+  const std::size_t firstLength =
+      text.empty() ? 0 : (IsGbkLeadByte(static_cast<unsigned char>(text[0])) && text.size() > 1 ? 2 : 1);
   text.replace(0, firstLength, 1, on ? '1' : '0');
 }
 

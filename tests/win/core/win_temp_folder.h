@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace tockle::test {
@@ -12,10 +13,12 @@ class WinTempFolder {
  public:
   WinTempFolder() {
     const auto base = std::filesystem::temp_directory_path();
+    // A name already taken is tried again with the next number; any other failure is final.
     for (unsigned attempt = GetTickCount();; ++attempt) {
       path_ =
           base / (L"tockle-core-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(attempt));
       if (CreateDirectoryW(path_.c_str(), nullptr)) return;
+      if (GetLastError() != ERROR_ALREADY_EXISTS) throw std::runtime_error("no temporary folder");
     }
   }
   ~WinTempFolder() {
