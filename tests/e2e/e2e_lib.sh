@@ -90,3 +90,27 @@ move_pointer() {
     xdotool mousemove --sync "$1" "$2"
   fi
 }
+
+# debugstr_wn form of a text: every UTF-16 unit above ASCII as a backslash and four hex digits.
+wine_trace_text() {
+  local text=$1 i char
+  for ((i = 0; i < ${#text}; i++)); do
+    char=${text:i:1}
+    if [[ "$char" =~ [[:print:]] && $(printf '%d' "'$char") -lt 128 ]]; then
+      printf '%s' "$char"
+    else
+      printf '\\%04x' "'$char"
+    fi
+  done
+}
+
+# Start Tockle with WINEDEBUG=-all,trace+font for these: texts are painted, not controls,
+# so what a page or the header shows is read from Wine's trace of the text calls.
+# painted_since LINE TEXT: TEXT was drawn after line LINE of the Wine log.
+# The log is read to its end (a pipe cut short by an early match fails under pipefail),
+# and texts reach awk through the environment, which keeps their backslashes.
+painted_since() {
+  TRACED="L\"$(wine_trace_text "$2")\"" awk -v from="$1" \
+    'NR > from && /NtGdiExtTextOutW/ && index($0, ENVIRON["TRACED"]) { found = 1 } END { exit !found }' \
+    "$RUN_DIR/wine.log"
+}

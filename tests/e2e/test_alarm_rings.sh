@@ -21,20 +21,6 @@ write_data_file "[设置]
 [闹钟]
 0=${hour}时${minute}分||是|${ALARM_NAME}"
 
-# debugstr_wn form of a text: every UTF-16 unit above ASCII as a backslash and four hex digits.
-wine_trace_text() {
-  local text=$1 i char
-  for ((i = 0; i < ${#text}; i++)); do
-    char=${text:i:1}
-    if [[ "$char" =~ [[:print:]] && $(printf '%d' "'$char") -lt 128 ]]; then
-      printf '%s' "$char"
-    else
-      printf '\\%04x' "'$char"
-    fi
-  done
-}
-painted() { grep -F "NtGdiExtTextOutW" "$RUN_DIR/wine.log" | grep -qF "L\"$(wine_trace_text "$1")\""; }
-
 reminder_count() { probe count "$REMINDER_CLASS" | tr -d '\r'; }
 reminder_field() { probe find "$REMINDER_CLASS" | head -n 1 | tr ' ' '\n' | sed -n "s/^$1=//p"; }
 band_pixel() {
@@ -54,8 +40,8 @@ probe wait "$REMINDER_CLASS" exists 30 || fail "no reminder window by $(date +%T
 opened=$(date +%s)
 ((opened >= due && opened < due + 60)) || fail "the reminder opened at $(date -d "@$opened" +%T), not in $due_text"
 
-wine_env_wait_for "$WAIT_SECONDS" painted "闹钟的时间到了！！" || fail "the headline 闹钟的时间到了！！ was never painted"
-wine_env_wait_for "$WAIT_SECONDS" painted "$due_text $ALARM_NAME" || fail "the detail '$due_text $ALARM_NAME' was never painted"
+wine_env_wait_for "$WAIT_SECONDS" painted_since 0 "闹钟的时间到了！！" || fail "the headline 闹钟的时间到了！！ was never painted"
+wine_env_wait_for "$WAIT_SECONDS" painted_since 0 "$due_text $ALARM_NAME" || fail "the detail '$due_text $ALARM_NAME' was never painted"
 band_is_alarm() { [[ "$(band_pixel)" == "106,90,205" || "$(band_pixel)" == "156,140,155" ]]; }
 wine_env_wait_for "$WAIT_SECONDS" band_is_alarm || fail "the band is $(band_pixel), not the alarm colour"
 
