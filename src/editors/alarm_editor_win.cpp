@@ -44,7 +44,7 @@ constexpr std::array<WeekdayBox, 7> kWeekdayBoxes{{
 class AlarmEditorForm final : public EditorDialog {
  public:
   AlarmEditorForm(AppData& data, DataFile& file, AlarmEditorTarget target, AlarmEditorFields fields)
-      : data_(data), file_(file), target_(target), fields_(std::move(fields)) {}
+      : EditorDialog(kConfirmId), data_(data), file_(file), target_(target), fields_(std::move(fields)) {}
 
   bool Create(HWND owner) {
     FormSpec spec;
@@ -63,12 +63,6 @@ class AlarmEditorForm final : public EditorDialog {
   }
 
   void Run() { EditorDialog::Run(hourUpDown_); }
-
- protected:
-  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_COMMAND && lParam != 0 && OnControl(LOWORD(wParam), HIWORD(wParam))) return 0;
-    return OnDialogMessage(message, wParam, lParam, kConfirmId);
-  }
 
  private:
   // Creation order is the tab order.
@@ -109,7 +103,7 @@ class AlarmEditorForm final : public EditorDialog {
     for (int day = 0; day < 7; ++day) SetChecked(weekdays_[day], fields_.weekdays[day]);
   }
 
-  bool OnControl(int id, int notification) {
+  bool OnControl(int id, int notification) override {
     if ((id == kHourBoxId || id == kMinuteBoxId) && notification == EN_CHANGE) {
       KeepNumberBoxInRange(id == kHourBoxId ? hourBox_ : minuteBox_,
                            id == kHourBoxId ? hourUpDown_ : minuteUpDown_,

@@ -31,7 +31,7 @@ struct NumberField {
 class CountdownEditorForm final : public EditorDialog {
  public:
   CountdownEditorForm(AppData& data, DataFile& file, const Clock& clock)
-      : data_(data), file_(file), clock_(clock) {}
+      : EditorDialog(kConfirmId), data_(data), file_(file), clock_(clock) {}
 
   bool Create(HWND owner) {
     FormSpec spec;
@@ -49,12 +49,6 @@ class CountdownEditorForm final : public EditorDialog {
   }
 
   void Run() { EditorDialog::Run(hours_.upDown); }
-
- protected:
-  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_COMMAND && lParam != 0 && OnControl(LOWORD(wParam), HIWORD(wParam))) return 0;
-    return OnDialogMessage(message, wParam, lParam, kConfirmId);
-  }
 
  private:
   // Creation order is the tab order.
@@ -82,7 +76,7 @@ class CountdownEditorForm final : public EditorDialog {
 
   std::array<NumberField*, 3> Fields() { return {&hours_, &minutes_, &seconds_}; }
 
-  bool OnControl(int id, int notification) {
+  bool OnControl(int id, int notification) override {
     if (notification == EN_CHANGE) {
       for (NumberField* field : Fields()) {
         if (GetDlgCtrlID(field->box) == id) KeepNumberBoxInRange(field->box, field->upDown, field->range);

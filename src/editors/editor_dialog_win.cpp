@@ -39,20 +39,21 @@ void EditorDialog::Finish(EditorOutcome outcome) {
   if (outcome == EditorOutcome::kClose) DestroyWindow(Handle());
 }
 
-LRESULT EditorDialog::OnDialogMessage(UINT message, WPARAM wParam, LPARAM lParam, int defaultButton) {
+LRESULT EditorDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND && lParam != 0 && OnControl(LOWORD(wParam), HIWORD(wParam))) return 0;
   switch (message) {
     case kFocusMessage:
       SetFocus(firstFocus_);
       return 0;
     case DM_GETDEFID:
-      return MAKELRESULT(defaultButton, DC_HASDEFID);
+      return MAKELRESULT(defaultButton_, DC_HASDEFID);
     case WM_COMMAND:
       if (LOWORD(wParam) == IDCANCEL) {
         DestroyWindow(Handle());
         return 0;
       }
       if (LOWORD(wParam) == IDOK) {
-        SendMessageW(Handle(), WM_COMMAND, MAKEWPARAM(defaultButton, BN_CLICKED), 0);
+        SendMessageW(Handle(), WM_COMMAND, MAKEWPARAM(defaultButton_, BN_CLICKED), 0);
         return 0;
       }
       break;

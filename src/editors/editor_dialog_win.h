@@ -13,6 +13,9 @@ namespace tockle {
 
 class EditorDialog : public Form, public EditorPrompts {
  public:
+  // Enter presses `defaultButton`; Esc closes without change.
+  explicit EditorDialog(int defaultButton) : defaultButton_(defaultButton) {}
+
   void ShowError(std::u16string_view text) override;
   bool AskYesNo(std::u16string_view text) override;
 
@@ -20,14 +23,16 @@ class EditorDialog : public Form, public EditorPrompts {
   // Centred over its owner inside the work area, then shown modal until it closes.
   void Run(HWND firstFocus);
   void Finish(EditorOutcome outcome);
-  // Enter presses this button; Esc closes without change.
-  LRESULT OnDialogMessage(UINT message, WPARAM wParam, LPARAM lParam, int defaultButton);
+  // A control's notification; true when the dialog handled it.
+  virtual bool OnControl(int id, int notification) = 0;
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   UniqueFont font_ = CreateControlFont(L"Microsoft YaHei,9,0");
   FormLabels labels_;
 
  private:
   static constexpr UINT kFocusMessage = WM_APP + 1;
+  int defaultButton_;
   HWND firstFocus_ = nullptr;
 };
 
