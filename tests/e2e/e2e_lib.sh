@@ -17,9 +17,13 @@ readonly WAIT_SECONDS=30
 
 fail() {
   echo "FAIL: $*" >&2
+  if [[ -n "${RUN_DIR:-}" && -s "$RUN_DIR/probe.log" ]]; then
+    echo "--- last probes ---" >&2
+    tail -n 5 "$RUN_DIR/probe.log" >&2
+  fi
   if [[ -n "${RUN_DIR:-}" && -s "$RUN_DIR/wine.log" ]]; then
     echo "--- wine output ---" >&2
-    tail -n 20 "$RUN_DIR/wine.log" >&2
+    grep -v ':trace:' "$RUN_DIR/wine.log" | tail -n 20 >&2
   fi
   exit 1
 }
@@ -47,7 +51,13 @@ start_tockle() {
   wine_env_track "$TOCKLE_PID"
 }
 
-probe() { "$WINE64" "$WINPROBE_EXE" "$@" 2>>"$RUN_DIR/wine.log"; }
+# Each probe's arguments and exit status go to probe.log, so a failure shows what was asked.
+probe() {
+  local status=0
+  "$WINE64" "$WINPROBE_EXE" "$@" 2>>"$RUN_DIR/wine.log" || status=$?
+  echo "probe $* -> $status" >>"$RUN_DIR/probe.log"
+  return "$status"
+}
 
 wait_window() { probe wait "$TOCKLE_CLASS" "$1" "${2:-$WAIT_SECONDS}"; }
 

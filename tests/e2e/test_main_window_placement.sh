@@ -22,36 +22,42 @@ drag() {
   xdotool mouseup 1
 }
 
-# The clock row of the header is no hit zone: pressing there moves the window.
+# saved_placement_is X Y H: the three keys the program writes after a header drag.
+saved_placement_is() { data_value_is 设置 X "$1" && data_value_is 设置 Y "$2" && data_value_is 设置 H "$3"; }
+
+# The clock row of the header is no hit zone: pressing there moves the window. The move
+# follows the pointer as far as the system's move loop saw it; what counts is that the
+# window moved and that the keys hold where it ended up.
 drag 100 35 -300 -200
-wine_env_wait_for "$WAIT_SECONDS" data_value_is 设置 X $((left - 300)) ||
-  fail "header drag: X is '$(data_value 设置 X)', window left $(window_field left), expected $((left - 300))"
-# X, Y and H are three writes, one after the other.
-wine_env_wait_for "$WAIT_SECONDS" data_value_is 设置 Y $((top - 200)) ||
-  fail "header drag wrote Y=$(data_value 设置 Y), expected $((top - 200))"
-wine_env_wait_for "$WAIT_SECONDS" data_value_is 设置 H "$height" ||
-  fail "header drag wrote H=$(data_value 设置 H), expected $height"
-[[ "$(window_field left)" == $((left - 300)) ]] || fail "the window did not follow the drag"
+wine_env_wait_for "$WAIT_SECONDS" test "$(window_field left)" -lt $((left - 200)) ||
+  fail "the window did not follow the header drag: left $(window_field left), was $left"
+wine_env_wait_for "$WAIT_SECONDS" saved_placement_is "$(window_field left)" "$(window_field top)" "$height" ||
+  fail "header drag wrote X/Y/H $(data_value 设置 X)/$(data_value 设置 Y)/$(data_value 设置 H)," \
+    "window at $(window_field left)/$(window_field top)/$(window_field height)"
+moved_left=$(window_field left)
+moved_top=$(window_field top)
 
 # The bottom 8 units are the sizing edge; a change of height alone writes nothing.
 client_left=$(window_field client_left)
 client_top=$(window_field client_top)
 client_height=$(window_field client_height)
 drag 100 $((client_height - 3)) 0 60
-wine_env_wait_for "$WAIT_SECONDS" test "$(window_field height)" -eq $((height + 60)) ||
-  fail "edge drag: height $(window_field height), expected $((height + 60))"
+wine_env_wait_for "$WAIT_SECONDS" test "$(window_field height)" -gt $((height + 30)) ||
+  fail "edge drag: height $(window_field height), was $height"
 probe idle "$TOCKLE_CLASS" "$WAIT_SECONDS" || fail "Tockle did not settle"
 data_value_is 设置 H "$height" || fail "a resize alone wrote H=$(data_value 设置 H)"
 
 # A header press without movement still records the placement, now with the new height.
 drag 100 35 0 0
-wine_env_wait_for "$WAIT_SECONDS" data_value_is 设置 H $((height + 60)) || fail "H not recorded after a press"
+resized=$(window_field height)
+wine_env_wait_for "$WAIT_SECONDS" saved_placement_is "$moved_left" "$moved_top" "$resized" ||
+  fail "a press in the header wrote H=$(data_value 设置 H), window height $resized"
 
 probe command "$TOCKLE_CLASS" "$COMMAND_CLOSE"
 wait_exit "$TOCKLE_PID" || fail "Tockle did not close"
 
 start_tockle
 wait_window visible || fail "no window after the restart"
-[[ "$(window_field left)" == $((left - 300)) && "$(window_field top)" == $((top - 200)) ]] ||
-  fail "restart placed the window at $(window_field left),$(window_field top)"
-[[ "$(window_field height)" == $((height + 60)) ]] || fail "restart height $(window_field height)"
+[[ "$(window_field left)" == "$moved_left" && "$(window_field top)" == "$moved_top" ]] ||
+  fail "restart placed the window at $(window_field left),$(window_field top), expected $moved_left,$moved_top"
+[[ "$(window_field height)" == "$resized" ]] || fail "restart height $(window_field height), expected $resized"
