@@ -114,6 +114,7 @@ class PaintedWindow final : public Form, private MainWindowHost {
   std::u16string Caption() const override { return u"Kestrin_Tockle 1.3.1"; }
   void OpenAlarmEditor(int) override {}
   void OpenCountdownEditor() override {}
+  void OpenDatedEntryEditor(DatedList, int) override {}
 
   AppData data_;
   MainViewState view_;

@@ -22,6 +22,7 @@ namespace {
 
 constexpr UINT kOpenAlarmEditor = WM_APP + 6;
 constexpr UINT kOpenCountdownEditor = WM_APP + 7;
+constexpr UINT kOpenDatedEntryEditor = WM_APP + 8;
 constexpr UINT_PTR kTimer1Id = 102;
 constexpr unsigned kTickIntervalMs = 100;
 constexpr UINT kTrayIconId = 103;
@@ -246,6 +247,10 @@ bool MainForm::PointerStillOverWindow() const {
 void MainForm::OpenAlarmEditor(int clickedCode) { PostMessageW(Handle(), kOpenAlarmEditor, clickedCode, 0); }
 
 void MainForm::OpenCountdownEditor() { PostMessageW(Handle(), kOpenCountdownEditor, 0, 0); }
+
+void MainForm::OpenDatedEntryEditor(DatedList list, int entry) {
+  PostMessageW(Handle(), kOpenDatedEntryEditor, static_cast<WPARAM>(list), static_cast<LPARAM>(entry));
+}
 
 bool MainForm::OnPointerMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   // Signed: with the pointer captured, positions left of or above the client area are negative.

@@ -56,6 +56,7 @@ class MainForm : public Form, private StartupEffects, private MainWindowHost, pr
   std::u16string Caption() const override;
   void OpenAlarmEditor(int clickedCode) override;
   void OpenCountdownEditor() override;
+  void OpenDatedEntryEditor(DatedList list, int entry) override;
 
   // ReminderHost
   void ShowReminder(int32_t kind, std::string_view headline, std::string_view detail) override;

@@ -10,6 +10,12 @@
 
 namespace tockle {
 
+// Which entry an editor opens on: an index into its list, or kNewEntry to add one.
+constexpr int kNewEntry = -1;
+
+// The two lists that share the birthday and schedule editor.
+enum class DatedList { kBirthdays, kSchedules };
+
 class MainWindowHost {
  public:
   virtual ~MainWindowHost() = default;
@@ -31,6 +37,7 @@ class MainWindowHost {
   // The alarm editor learns from the clicked code whether it adds or which alarm it changes.
   virtual void OpenAlarmEditor(int clickedCode) = 0;
   virtual void OpenCountdownEditor() = 0;
+  virtual void OpenDatedEntryEditor(DatedList list, int entry) = 0;
 };
 
 }  // namespace tockle

@@ -50,9 +50,16 @@ class FakeHost final : public MainWindowHost {
   std::u16string Caption() const override { return u"简易Tockle"; }
   void OpenAlarmEditor(int clickedCode) override { alarmEditorCodes.push_back(clickedCode); }
   void OpenCountdownEditor() override { ++countdownEditors; }
+  void OpenDatedEntryEditor(DatedList list, int entry) override { datedEditors.push_back({list, entry}); }
 
+  struct DatedEditorCall {
+    DatedList list;
+    int entry;
+    bool operator==(const DatedEditorCall&) const = default;
+  };
   std::vector<int> alarmEditorCodes;
   int countdownEditors = 0;
+  std::vector<DatedEditorCall> datedEditors;
 };
 
 struct FakeMainWindow {
