@@ -58,9 +58,11 @@ wait_exit "$TOCKLE_PID" || fail "command 8003 did not end the process"
 stored=$(total)
 running_mark_saved || fail "closing forgot that the stopwatch runs"
 
+# The mark comes before the start: on a loaded machine the first paints after the restart
+# may already show the next second by the time the window has settled.
+mark=$(log_lines)
 restarted=$(now_ms)
 start_on_stopwatch_page
-mark=$(log_lines)
 next_second=$(((stored / 1000 + 1) * 1000))
 wine_env_wait_for "$WAIT_SECONDS" header_reached "$mark" "$(minutes_seconds "$next_second")" ||
   fail "after the restart the header never reached $(minutes_seconds "$next_second") from the stored $stored ms"
