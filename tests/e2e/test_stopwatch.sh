@@ -23,11 +23,11 @@ total() { data_value 秒表 0; }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 start_on_stopwatch_page
+mark=$(log_lines)
 click_client 100 "$STRIP_Y"
 wine_env_wait_for "$WAIT_SECONDS" running_mark_saved || fail "start saved no running mark"
 [[ "$(total)" == 0 && "$(data_value 秒表 1)" == "" ]] || fail "start saved the list '$(total)', expected 0=0 alone"
 
-mark=$(log_lines)
 wine_env_wait_for "$WAIT_SECONDS" header_reached "$mark" 00:01 || fail "the header never showed 00:01"
 click_client "$LEFT_X" "$STRIP_Y"
 wine_env_wait_for "$WAIT_SECONDS" laps_saved 1 || fail "the first lap was not saved"
