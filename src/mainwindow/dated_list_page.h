@@ -12,7 +12,7 @@ namespace tockle {
 // What tells the two pages apart.
 struct DatedListLook {
   DatedList list;
-  int page;
+  PageIndex page;
   std::u16string_view addLabel;   // "添加生日"
   std::u16string_view countUnit;  // "个生日", after "有N"
   Color pressedRow;

@@ -262,19 +262,19 @@ struct WheelCase {
 
 void Fill(AppData& data, int page, int entries) {
   switch (page) {
-    case 0:
+    case kAlarmPage:
       data.alarms.resize(entries);
       break;
-    case 1:
+    case kStopwatchPage:
       data.stopwatch.times.assign(entries + 1, 0);
       break;
-    case 2:
+    case kCountdownPage:
       data.countdowns.resize(entries);
       break;
-    case 3:
+    case kBirthdayPage:
       data.birthdays.resize(entries);
       break;
-    case 4:
+    case kSchedulePage:
       data.schedules.resize(entries);
       break;
   }
@@ -322,7 +322,7 @@ TEST(ShrunkListTest, ThePaintAfterAListShrankBringsItsRowsBackIntoView) {
     Fill(window.data, c.page, c.entries);
     window.view.scroll[c.page] = c.offset;
     Fill(window.data, c.page, c.remaining);
-    if (c.page == 1 && c.remaining == 0) window.data.stopwatch.times.clear();
+    if (c.page == kStopwatchPage && c.remaining == 0) window.data.stopwatch.times.clear();
     RecordingCanvas canvas;
     window.shell.Paint(canvas);
     EXPECT_EQ(window.view.scroll[c.page], c.expected)
