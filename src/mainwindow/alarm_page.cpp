@@ -62,7 +62,7 @@ Color OnOffBoxColor(const MainViewState& view, int code) {
 }
 
 void DrawRowState(const AlarmEntry& alarm, const LocalTime& now, int top, Canvas& canvas) {
-  canvas.SelectFont(kSmallFace, kSmallPoints, false);
+  canvas.SelectFont(kYaHeiFace, kSmallPoints, false);
   const std::u16string name = GbkToUtf16(alarm.name);
   if (alarm.enabled == 0) {
     canvas.SetTextColor(kFaint);
@@ -74,12 +74,12 @@ void DrawRowState(const AlarmEntry& alarm, const LocalTime& now, int top, Canvas
   canvas.SetTextColor(color);
   canvas.DrawTextIn(kRowTextLeft, top + 3, kTextWidth, 18, RemainingTimeText(remaining) + u" " + name,
                     kTextLeftEllipsis);
-  canvas.SelectFont(kBoldFace, 16, true);
+  canvas.SelectFont(kHeiFace, 16, true);
   canvas.DrawTextIn(kOnOffLeft, top + kOnOffTop, kOnOffSize, kOnOffSize, u"√", kTextCentre);
 }
 
 void DrawWeekdays(const AlarmEntry& alarm, const MainViewState& view, int row, int top, Canvas& canvas) {
-  canvas.SelectFont(kSmallFace, kSmallPoints, false);
+  canvas.SelectFont(kYaHeiFace, kSmallPoints, false);
   for (int day = 0; day < kWeekdayCount; ++day) {
     const int left = kWeekdayLeft + kWeekdayWidth * day;
     if (view.hoverCode == RowCode(row) + kFirstWeekdayOffset + day) {
@@ -102,7 +102,7 @@ void DrawRow(const PageContext& context, int row, Canvas& canvas) {
     canvas.SelectBrush(Pressed(view) ? kRowPressed : kRowHover);
     canvas.DrawRect(kPageLeft, top + 1, 45, 35);
   }
-  canvas.SelectFont(kBoldFace, 12, false);
+  canvas.SelectFont(kHeiFace, 12, false);
   canvas.SetTextColor(kBlack);
   canvas.DrawTextIn(kPageLeft, top + 1, 45, 35, TwoDigitText(alarm.hour) + u":" + TwoDigitText(alarm.minute),
                     kTextCentre);

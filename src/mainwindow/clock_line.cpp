@@ -55,7 +55,7 @@ std::u16string_view RepeatSuffix(int32_t repeatRule) {
 
 // A name on top and a line on how far off it is below, both small.
 void DrawDatedEntry(const BirthdayEntry& entry, std::u16string_view detail, int clockTop, Canvas& canvas) {
-  canvas.SelectFont(kSmallFace, kSmallPoints, false);
+  canvas.SelectFont(kYaHeiFace, kSmallPoints, false);
   canvas.SetTextColor(kBlue);
   canvas.DrawTextIn(0, clockTop - 2, kLineWidth, kSmallLineHeight, GbkToUtf16(entry.name),
                     kTextCentreEllipsis);
@@ -85,7 +85,7 @@ void DrawCloseButton(const MainViewState& view, int clockTop, Canvas& canvas) {
 void DrawWindowTitle(const PageContext& context, int clockTop, Color headerColor, Canvas& canvas) {
   canvas.DrawIcon(context.host.SmallIcon(), 4, clockTop + 8, 16, 16);
   canvas.SetTextColor(ContrastingTextColor(headerColor));
-  canvas.SelectFont(kSmallFace, kSmallPoints, false);
+  canvas.SelectFont(kYaHeiFace, kSmallPoints, false);
   canvas.DrawTextAt(24, clockTop + 9, context.host.Caption());
   DrawCloseButton(context.view, clockTop, canvas);
 }
@@ -95,13 +95,13 @@ void DrawWindowTitle(const PageContext& context, int clockTop, Color headerColor
 void PaintClockLine(const PageContext& context, int clockTop, Color headerColor, Canvas& canvas) {
   const AppData& data = context.data;
   canvas.SetTextColor(kWhite);
-  canvas.SelectFont(kBoldFace, kClockPoints, false);
+  canvas.SelectFont(kHeiFace, kClockPoints, false);
   switch (context.view.page) {
     case kStopwatchPage:
       DrawMainLine(clockTop, StopwatchLine(data.stopwatch), canvas);
       return;
     case kCountdownPage:
-      canvas.SelectFont(kBoldFace, kCountdownPoints, false);
+      canvas.SelectFont(kHeiFace, kCountdownPoints, false);
       DrawMainLine(clockTop, CountdownLine(data, context.clock), canvas);
       return;
     case kBirthdayPage:

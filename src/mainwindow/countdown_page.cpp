@@ -34,7 +34,7 @@ void DrawRow(const PageContext& context, int row, Canvas& canvas) {
   const MainViewState& view = context.view;
   const int entry = EntryOfRow(context.data, row);
   const int top = RowTop(view, row);
-  canvas.SelectFont(kBoldFace, 12, false);
+  canvas.SelectFont(kHeiFace, 12, false);
   canvas.SetTextColor(kBlue);
   canvas.DrawTextIn(kPageLeft, top + 3, 170, kRowHeight,
                     CountdownText(context.data.countdowns[entry].seconds), kTextLeft);
@@ -44,7 +44,7 @@ void DrawRow(const PageContext& context, int row, Canvas& canvas) {
   canvas.SelectBrush(!Hovered(view, boxCode) ? kWhite : Pressed(view) ? kBoxPressed : kBoxHovered);
   canvas.DrawRect(kBoxLeft, top + kBoxTop, kBoxSize, kBoxSize);
   if (entry == context.data.runningIndex) {
-    canvas.SelectFont(kBoldFace, 16, true);
+    canvas.SelectFont(kHeiFace, 16, true);
     canvas.DrawTextIn(kBoxLeft, top + kBoxTop, kBoxSize, kBoxSize, u"√", kTextCentre);
   }
 

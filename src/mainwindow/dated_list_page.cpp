@@ -55,14 +55,14 @@ void DatedListPage::DrawRow(const PageContext& context, int row, Canvas& canvas)
     canvas.SelectBrush(Pressed(view) ? look_.pressedRow : kRowHovered);
     canvas.DrawRect(0, top + 1, kHoverWidth, kRowHeight);
   }
-  canvas.SelectFont(kSmallFace, kTitlePoints, false);
+  canvas.SelectFont(kYaHeiFace, kTitlePoints, false);
   canvas.SetTextColor(kBlack);
   canvas.DrawTextIn(kPageLeft, top, kTextWidth, kTitleHeight, look_.title(entry), kTextLeftEllipsis);
-  canvas.SelectFont(kSmallFace, kDetailPoints, false);
+  canvas.SelectFont(kYaHeiFace, kDetailPoints, false);
   canvas.SetTextColor(kGrey);
   canvas.DrawTextIn(kPageLeft, top + kTitleHeight, kTextWidth, kDetailHeight, look_.detail(entry),
                     kTextLeftEllipsis);
-  canvas.SelectFont(kBoldFace, look_.daysLeftPoints, false);
+  canvas.SelectFont(kHeiFace, look_.daysLeftPoints, false);
   canvas.SetTextColor(kDaysLeftColor);
   canvas.DrawTextIn(look_.daysLeftLeft, top, kDaysLeftRight - look_.daysLeftLeft, kRowHeight,
                     DecimalText(entry.daysLeft), kTextRight);

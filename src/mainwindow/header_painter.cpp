@@ -25,7 +25,7 @@ void PaintHoveredTab(const MainViewState& view, int tabTop, Canvas& canvas) {
 }
 
 void PaintTabLabels(int currentPage, int tabTop, Canvas& canvas) {
-  canvas.SelectFont(kSmallFace, kSmallPoints, false);
+  canvas.SelectFont(kYaHeiFace, kSmallPoints, false);
   canvas.SetTextColor(kBlack);
   for (int page = 0; page < kPageCount; ++page) {
     canvas.DrawTextIn(page * kTabWidth, tabTop, kTabWidth, kTabRowHeight, TabLabel(page), kTextCentre);

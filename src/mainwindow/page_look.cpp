@@ -28,10 +28,10 @@ void DrawAddRow(const MainViewState& view, int top, std::u16string_view label, s
   canvas.DrawSmoothEllipse(kPageLeft, y, kIconSize, kIconSize);
   canvas.DrawSmoothLine(9, y + 10, 21, y + 10);
   canvas.DrawSmoothLine(15, y + 5, 15, y + 16);
-  canvas.SelectFont(kBoldFace, 12, false);
+  canvas.SelectFont(kHeiFace, 12, false);
   canvas.SetTextColor(kBlack);
   canvas.DrawTextIn(30, y, 150, 20, label, kTextLeft);
-  canvas.SelectFont(kSmallFace, kSmallPoints, false);
+  canvas.SelectFont(kYaHeiFace, kSmallPoints, false);
   canvas.DrawTextAt(105, y + 5, u"有" + DecimalText(static_cast<int64_t>(entries)) + std::u16string(unit));
   canvas.SelectPen(1, kGrey);
   canvas.DrawLine(kPageLeft, y + 25, kLineRight, y + 25);
@@ -42,14 +42,14 @@ void DrawButtonStrip(bool hovered, bool pressed, Canvas& canvas) {
   canvas.SelectBrush(kWhite);
   canvas.DrawRect(0, kStripBandTop, kWindowWidth, kStripBandHeight);
   canvas.SelectSmoothFill(!hovered ? kNoFill : pressed ? kStripPressed : kStripHovered);
-  canvas.SelectFont(kSmallFace, 11, false);
+  canvas.SelectFont(kYaHeiFace, 11, false);
   canvas.SetTextColor(kBlack);
   canvas.SelectSmoothPen(1, kOutline);
   canvas.DrawSmoothRoundRect(kStripLeft, kStripTop, kStripWidth, kStripHeight, kStripRadius);
 }
 
 void DrawDragHint(int lastLine, Canvas& canvas) {
-  canvas.SelectFont(kSmallFace, kSmallPoints, false);
+  canvas.SelectFont(kYaHeiFace, kSmallPoints, false);
   canvas.SetTextColor(kFaint);
   canvas.DrawTextAt(kPageLeft, lastLine + 5, u"可以用鼠标上下拖动");
 }

@@ -53,13 +53,13 @@ void DrawLaps(const PageContext& context, Canvas& canvas) {
   canvas.SelectPen(1, kGrey);
   canvas.DrawLine(kPageLeft, y, kLineRight, y);
   for (int lap = laps; lap >= 1; --lap) {
-    canvas.SelectFont(kBoldFace, 14, false);
+    canvas.SelectFont(kHeiFace, 14, false);
     canvas.SetTextColor(kBlack);
     canvas.DrawTextIn(kPageLeft, y, 20, kLapHeight, DecimalText(lap), kTextLeft);
     canvas.SetTextColor(kBlue);
     canvas.DrawTextIn(20, y, 115, kLapHeight, StopwatchText(times[lap]), kTextCentre);
     const uint32_t split = lap == 1 ? times[1] : times[lap] - times[lap - 1];
-    canvas.SelectFont(kSmallFace, 8, false);
+    canvas.SelectFont(kYaHeiFace, 8, false);
     canvas.SetTextColor(kGrey);
     canvas.DrawTextAt(135, y + 15, u"+" + StopwatchText(split));
     y += kLapHeight;
