@@ -24,10 +24,14 @@ std::u16string TimeOfDayText(const BirthdayEntry& entry) {
 }
 
 // A lunar entry falls on the weekday of the Gregorian day its date converts to.
+// A lunar date the calendar does not hold (a hand-edited leap month, a year past
+// its table) converts to no date, which names no weekday rather than Saturday.
 std::u16string WeekdayCharacter(const ScheduleEntry& schedule) {
-  const DateValue date = IsLunar(schedule) ? LunarToSolar(schedule.year, schedule.month, schedule.day,
-                                                          schedule.calendarKind == kLunarLeap)
-                                           : DateFromYmd(schedule.year, schedule.month, schedule.day);
+  DateValue date = DateFromYmd(schedule.year, schedule.month, schedule.day);
+  if (IsLunar(schedule)) {
+    date = LunarToSolar(schedule.year, schedule.month, schedule.day, schedule.calendarKind == kLunarLeap);
+    if (date == 0) return {};
+  }
   const int weekday = Weekday(date);
   if (weekday < 1 || weekday > static_cast<int>(kWeekdayCharacters.size())) return {};
   return std::u16string(kWeekdayCharacters.substr(weekday - 1, 1));

@@ -40,7 +40,6 @@ constexpr Argb kCrossOutline = 0xD2000000;
 constexpr Argb kCrossPressed = 0xD6860000;
 constexpr Argb kCrossHovered = 0xD6FF0000;
 
-// The large texts are in 黑体, the small ones in YaHei.
 constexpr std::u16string_view kHeiFace = u"黑体";
 constexpr std::u16string_view kYaHeiFace = u"Microsoft YaHei";
 constexpr int kSmallPoints = 9;

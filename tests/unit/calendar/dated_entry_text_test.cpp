@@ -53,6 +53,11 @@ TEST(ScheduleWhenText, SaysWhenByRepeatRuleAndCalendar) {
       // Leap 2020-4-1 fell on Saturday 23 May 2020, the plain fourth month on Thursday 23 April.
       {"weekly lunar leap", Dated(kLunarLeap, 2020, 4, 1, kRepeatWeekly), u"每个星期六"},
       {"weekly lunar, not leap", Dated(kLunar, 2020, 4, 1, kRepeatWeekly), u"每个星期四"},
+      {"weekly lunar in a leap month the year lacks", Dated(kLunarLeap, 2024, 4, 1, kRepeatWeekly),
+       u"每个星期"},
+      {"weekly lunar past the table", Dated(kLunar, 2101, 1, 1, kRepeatWeekly), u"每个星期"},
+      {"weekly on the calendar's day 0, a Saturday", Dated(kGregorian, 1899, 12, 30, kRepeatWeekly),
+       u"每个星期六"},
       {"once: the full date", Dated(kGregorian, 2024, 5, 17), u"2024年5月17日9时5分"},
       {"once lunar: the full date", Dated(kLunarLeap, 2020, 4, 1), u"庚子年闰四月初一9时5分"},
       {"an unknown rule reads as once", Dated(kGregorian, 2024, 5, 17, 7), u"2024年5月17日9时5分"},
