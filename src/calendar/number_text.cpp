@@ -9,7 +9,9 @@ std::u16string DecimalText(int64_t value) {
 }
 
 std::u16string TwoDigitText(int64_t value) {
-  return value >= 0 && value < 10 ? u"0" + DecimalText(value) : DecimalText(value);
+  std::u16string text = DecimalText(value);
+  if (value >= 0 && value < 10) text.insert(text.begin(), u'0');
+  return text;
 }
 
 }  // namespace tockle
