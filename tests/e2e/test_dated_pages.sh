@@ -1,5 +1,6 @@
 # The birthday and schedule pages with entries of both calendars and every repeat rule:
-# each row's texts, the count in the add row, and a wheel step down the schedules.
+# each row's texts, the count in the add row, the hovered and pressed row colours, and
+# wheel steps down the schedules.
 # TOCKLE_E2E_DPI runs it at another scale (the clicks scale with it).
 # The texts are painted, not controls, so they are read from Wine's trace of the text calls.
 source "$(dirname "$0")/page_steps.sh"
@@ -32,16 +33,39 @@ expect_painted() {
   done
 }
 
+# client_pixel X Y: the colour at a point given in layout units, as R,G,B (read from the
+# numbers: ImageMagick names greys, such as grey88, instead of writing srgb(...)).
+client_pixel() {
+  import -display "$DISPLAY" -window root \
+    -crop "1x1+$((client_left + $(scaled "$1")))+$((client_top + $(scaled "$2")))" +repage -depth 8 txt:- |
+    sed -nE '2s/^[^(]*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/p'
+}
+first_row_is() { [[ "$(client_pixel 2 85)" == "$1" ]]; }
+
+# row_colours PRESSED: the first row turns grey under the pointer and PRESSED while the
+# button is held; letting go over another row is no click.
+row_colours() {
+  move_pointer $((client_left + $(scaled 100))) $((client_top + $(scaled 90)))
+  wine_env_wait_for "$WAIT_SECONDS" first_row_is 224,224,224 || fail "a hovered row is $(client_pixel 2 85)"
+  xdotool mousedown 1
+  wine_env_wait_for "$WAIT_SECONDS" first_row_is "$1" || fail "a pressed row is $(client_pixel 2 85), not $1"
+  move_pointer $((client_left + $(scaled 100))) $((client_top + $(scaled 200)))
+  xdotool mouseup 1
+  settle
+}
+
 from=0
 expect_painted 添加生日 有4个生日 2012年5月20日8时30分 壬辰年闰四月初一8时30分 \
   庚戌年八月十五8时30分 1988年2月29日0时0分 可以用鼠标上下拖动
 save_shot "birthdays_${DPI}"
+row_colours 128,224,31
 
 from=$(log_lines)
 click_client $((4 * 32 + 16)) 10
 expect_painted 添加日程 有8个日程 交房租 "每月的 17日" 每个星期六 "每年农历的 八月十五" "农历每月的 初一" \
   2099年6月1日8时30分 "每年的 3月8日" "每年农历的 闰四月初一" 每个星期五
 save_shot "schedules_${DPI}"
+row_colours 0,255,255
 
 # Three entries down, past the first step of 30 that only uncovers the first row.
 for _ in 1 2 3; do
