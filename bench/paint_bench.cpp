@@ -1,5 +1,5 @@
 // Cost of one full paint of the main window (page, header, tabs, clock line)
-// through the recording canvas, per page.
+// through the recording canvas, per page, and of the dated pages' long lists.
 #include <benchmark/benchmark.h>
 
 #include "../tests/unit/mainwindow/fake_main_window.h"
@@ -34,6 +34,42 @@ void BM_PaintMainWindow(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PaintMainWindow)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+
+// Every calendar kind and repeat rule in turn, so each row builds its own date text.
+std::vector<BirthdayEntry> LongDatedList(int entries) {
+  std::vector<BirthdayEntry> list(entries);
+  for (int i = 0; i < entries; ++i) {
+    BirthdayEntry& entry = list[i];
+    entry.name = Utf16ToGbk(u"妈妈的生日");
+    entry.calendarKind = i % 3;
+    entry.year = 1950 + i % 70;
+    entry.month = 1 + i % 12;
+    entry.day = 1 + i % 28;
+    entry.hour = i % 24;
+    entry.minute = i % 60;
+    entry.repeatRule = i % 4;
+    entry.daysLeft = i % 365;
+    entry.age = i % 90;
+  }
+  return list;
+}
+
+void BM_PaintDatedPage(benchmark::State& state) {
+  constexpr int kEntries = 1000;
+  FakeMainWindow window;
+  window.data.birthdays = LongDatedList(kEntries);
+  window.data.schedules = LongDatedList(kEntries);
+  window.view.page = static_cast<int>(state.range(0));
+  window.view.hoverCode = 12;
+  RecordingCanvas canvas;
+  for (auto _ : state) {
+    canvas.calls.clear();
+    window.shell.Paint(canvas);
+    benchmark::DoNotOptimize(canvas.calls.data());
+  }
+  state.counters["rows"] = kEntries;
+}
+BENCHMARK(BM_PaintDatedPage)->Arg(kBirthdayPage)->Arg(kSchedulePage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tockle

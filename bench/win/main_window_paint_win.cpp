@@ -37,8 +37,8 @@ class PaintedWindow final : public Form, private MainWindowHost {
     spec.className = L"TocklePaintTiming";
     spec.style = WS_POPUP | WS_BORDER;
     spec.exStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
-    spec.width = 193;
-    spec.height = 318;
+    spec.width = kDesignWidth;
+    spec.height = kDesignHeight;
     if (!Form::Create(spec)) return false;
     const ScaleFactors& scale = ScreenScale();
     shell_ = std::make_unique<MainWindowShell>(data_, view_, file_, clock_,

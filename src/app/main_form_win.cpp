@@ -27,11 +27,7 @@ constexpr UINT_PTR kTimer1Id = 102;
 constexpr unsigned kTickIntervalMs = 100;
 constexpr UINT kTrayIconId = 103;
 constexpr UINT kTrayCallbackOffset = 400;
-constexpr int kDesignWidth = 193;
-constexpr int kDesignHeight = 318;
 constexpr int kMenuBitmapSize = 16;
-constexpr int kLogicalWidth = 200;
-constexpr int kMinimumLogicalHeight = 200;
 
 // The keyboard hook procedure gets no context; it needs only the window to post to.
 HWND escapeTarget = nullptr;
@@ -244,7 +240,7 @@ bool MainForm::PointerStillOverWindow() const {
 
 // The editors run their modal loops once the click's button-up has been handled: a loop
 // nested in that handler leaves Wine delivering no further clicks to this window.
-void MainForm::OpenAlarmEditor(int clickedCode) { PostMessageW(Handle(), kOpenAlarmEditor, clickedCode, 0); }
+void MainForm::OpenAlarmEditor(int entry) { PostMessageW(Handle(), kOpenAlarmEditor, entry, 0); }
 
 void MainForm::OpenCountdownEditor() { PostMessageW(Handle(), kOpenCountdownEditor, 0, 0); }
 
@@ -312,8 +308,8 @@ LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_GETMINMAXINFO: {
       auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-      limits->ptMinTrackSize = {ScaleX(kLogicalWidth), ScaleY(kMinimumLogicalHeight)};
-      limits->ptMaxTrackSize.x = ScaleX(kLogicalWidth);
+      limits->ptMinTrackSize = {ScaleX(kWindowWidth), ScaleY(kMinimumWindowHeight)};
+      limits->ptMaxTrackSize.x = ScaleX(kWindowWidth);
       return 0;
     }
     case WM_PAINT:

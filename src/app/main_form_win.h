@@ -54,7 +54,7 @@ class MainForm : public Form, private StartupEffects, private MainWindowHost, pr
   void Redraw() override;
   IconRef SmallIcon() const override;
   std::u16string Caption() const override;
-  void OpenAlarmEditor(int clickedCode) override;
+  void OpenAlarmEditor(int entry) override;
   void OpenCountdownEditor() override;
   void OpenDatedEntryEditor(DatedList list, int entry) override;
 

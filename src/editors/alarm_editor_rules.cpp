@@ -9,8 +9,6 @@
 namespace tockle {
 namespace {
 
-constexpr int kAddCode = 9;
-constexpr int kRowCodeStep = 10;
 constexpr long long kMinutesPerDay = 24 * 60;
 
 constexpr std::u16string_view kDuplicateTime = u"闹钟时间已经存在，请重新修改。";
@@ -33,12 +31,10 @@ bool NamesAnAlarm(const AppData& data, AlarmEditorTarget target) {
 
 }  // namespace
 
-std::optional<AlarmEditorTarget> AlarmEditorTargetFromCode(int code, std::size_t alarmCount) {
-  if (code == kAddCode) return AlarmEditorTarget{AlarmEditorMode::kAdd, -1};
-  if (code < kRowCodeStep) return std::nullopt;
-  const int index = code / kRowCodeStep - 1;
-  if (index >= static_cast<int>(alarmCount)) return std::nullopt;
-  return AlarmEditorTarget{AlarmEditorMode::kChange, index};
+std::optional<AlarmEditorTarget> AlarmEditorTargetFor(int entry, std::size_t alarmCount) {
+  if (entry == kNewEntry) return AlarmEditorTarget{AlarmEditorMode::kAdd, -1};
+  if (entry < 0 || entry >= static_cast<int>(alarmCount)) return std::nullopt;
+  return AlarmEditorTarget{AlarmEditorMode::kChange, entry};
 }
 
 TimeOfDay CarriedTimeOfDay(int32_t hour, int32_t minute) {

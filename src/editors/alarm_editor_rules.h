@@ -12,6 +12,7 @@
 #include "core/data_file.h"
 #include "editors/editor_prompts.h"
 #include "editors/number_box.h"
+#include "mainwindow/main_window_host.h"
 
 namespace tockle {
 
@@ -30,9 +31,9 @@ struct AlarmEditorTarget {
   bool operator==(const AlarmEditorTarget&) const = default;
 };
 
-// The alarm page's add row (code 9) adds; a code of a row, 10·(i+1) and up,
-// changes alarm i. Nothing for a code that names no alarm.
-std::optional<AlarmEditorTarget> AlarmEditorTargetFromCode(int code, std::size_t alarmCount);
+// kNewEntry adds; the index of an alarm changes it. Nothing for an index that
+// names no alarm.
+std::optional<AlarmEditorTarget> AlarmEditorTargetFor(int entry, std::size_t alarmCount);
 
 // What the dialog's boxes hold.
 struct AlarmEditorFields {

@@ -151,8 +151,8 @@ class AlarmEditorForm final : public EditorDialog {
 
 }  // namespace
 
-void OpenAlarmEditor(HWND mainWindow, AppData& data, DataFile& file, const Clock& clock, int clickedCode) {
-  const std::optional<AlarmEditorTarget> target = AlarmEditorTargetFromCode(clickedCode, data.alarms.size());
+void OpenAlarmEditor(HWND mainWindow, AppData& data, DataFile& file, const Clock& clock, int entry) {
+  const std::optional<AlarmEditorTarget> target = AlarmEditorTargetFor(entry, data.alarms.size());
   if (!target) return;
   AlarmEditorForm form(data, file, *target, InitialAlarmFields(data, *target, clock.Now()));
   if (form.Create(mainWindow)) form.Run();

@@ -6,11 +6,12 @@
 #include "core/app_data.h"
 #include "core/clock.h"
 #include "core/data_file.h"
+#include "mainwindow/main_window_host.h"
 
 namespace tockle {
 
-// The clicked code of the alarm page says what to do: 9 adds, a row's code
-// changes that alarm. Returns when the dialog has closed.
-void OpenAlarmEditor(HWND mainWindow, AppData& data, DataFile& file, const Clock& clock, int clickedCode);
+// entry is kNewEntry to add an alarm, else the index of the alarm to change.
+// Returns when the dialog has closed.
+void OpenAlarmEditor(HWND mainWindow, AppData& data, DataFile& file, const Clock& clock, int entry);
 
 }  // namespace tockle

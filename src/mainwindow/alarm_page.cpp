@@ -7,21 +7,18 @@
 
 #include "core/app_data_file.h"
 #include "core/gbk_text.h"
+#include "mainwindow/page_look.h"
 #include "mainwindow/pages.h"
 
 namespace tockle {
 namespace {
 
-constexpr int kAddRowCode = 9;
 constexpr int kRowCodeStep = 10;
 constexpr int kOnOffOffset = 1;
 constexpr int kFirstWeekdayOffset = 2;
 constexpr int kWeekdayCount = 7;
 
 constexpr int kRowHeight = 35;
-constexpr int kListTop = 80;
-constexpr int kLeft = 5;
-constexpr int kLineRight = 187;
 constexpr int kTimeAreaRight = 50;
 constexpr int kWeekdayLeft = 55;
 constexpr int kWeekdayWidth = 15;
@@ -35,31 +32,15 @@ constexpr int kTextWidth = 110;
 constexpr int64_t kSecondsPerDay = 86400;
 constexpr int64_t kUrgentSeconds = 60;
 
-constexpr Color kGrey = Rgb(128, 128, 128);
-constexpr Color kFaint = Rgb(160, 160, 160);
-constexpr Color kRed = Rgb(255, 0, 0);
-constexpr Color kBlue = Rgb(0, 0, 255);
-constexpr Color kRowHover = Rgb(160, 255, 160);
-constexpr Color kRowPressed = Rgb(128, 224, 31);
-constexpr Color kBoxPressed = Rgb(96, 159, 255);
-constexpr Color kBoxHovered = Rgb(255, 160, 95);
 constexpr Color kBoxIdle = Rgb(255, 255, 224);
 constexpr Color kWeekdayPressed = Rgb(0, 255, 0);
-constexpr Argb kIconPen = 0xFF000000;
 
-constexpr std::u16string_view kBoldFace = u"黑体";
-constexpr std::u16string_view kSmallFace = u"Microsoft YaHei";
 constexpr std::u16string_view kWeekdayLetters = u"一二三四五六日";
 
-std::u16string Decimal(int64_t value) {
-  const std::string digits = std::to_string(value);
-  return std::u16string(digits.begin(), digits.end());
-}
-
-std::u16string TwoDigits(int64_t value) { return value < 10 ? u"0" + Decimal(value) : Decimal(value); }
-
 int RowCode(int row) { return kRowCodeStep * (row + 1); }
-int RowTop(const MainViewState& view, int row) { return view.scroll[0] + kListTop + kRowHeight * row; }
+int RowTop(const MainViewState& view, int row) {
+  return view.scroll[kAlarmPage] + kListTop + kRowHeight * row;
+}
 
 int RowZone(LayoutPoint point, double rowTop, int row) {
   if (point.x > kOnOffLeft && point.x < kOnOffLeft + kOnOffSize && point.y > rowTop + kOnOffTop &&
@@ -71,34 +52,8 @@ int RowZone(LayoutPoint point, double rowTop, int row) {
   if (point.x >= kWeekdayLeft && weekday < kWeekdayCount && point.y > rowTop + 18 && point.y < rowTop + 36) {
     return RowCode(row) + kFirstWeekdayOffset + weekday;
   }
-  if (point.x >= kLeft && point.x <= kTimeAreaRight) return RowCode(row);
+  if (point.x >= kPageLeft && point.x <= kTimeAreaRight) return RowCode(row);
   return kHitNothing;
-}
-
-bool Pressed(const MainViewState& view) { return view.pressMode != kNotPressed; }
-
-void DrawAddRow(const PageContext& context, Canvas& canvas) {
-  const MainViewState& view = context.view;
-  const int top = view.scroll[0] + kHeaderHeight;
-  if (view.hoverCode == kAddRowCode) {
-    canvas.SelectPen(0, kBlack);
-    canvas.SelectBrush(Pressed(view) ? kRowPressed : kRowHover);
-    canvas.DrawRect(0, top, 195, 30);
-  }
-  const int y = top + 5;
-  canvas.SelectSmoothPen(2, kIconPen);
-  canvas.SelectSmoothFill(0);
-  canvas.DrawSmoothEllipse(5, y, 20, 20);
-  canvas.DrawSmoothLine(9, y + 10, 21, y + 10);
-  canvas.DrawSmoothLine(15, y + 5, 15, y + 16);
-  canvas.SelectFont(kBoldFace, 12, false);
-  canvas.SetTextColor(kBlack);
-  canvas.DrawTextIn(30, y, 150, 20, u"添加闹钟", kTextLeft);
-  canvas.SelectFont(kSmallFace, 9, false);
-  canvas.DrawTextAt(105, y + 5,
-                    u"有" + Decimal(static_cast<int64_t>(context.data.alarms.size())) + u"个闹钟");
-  canvas.SelectPen(1, kGrey);
-  canvas.DrawLine(kLeft, y + 25, kLineRight, y + 25);
 }
 
 Color OnOffBoxColor(const MainViewState& view, int code) {
@@ -107,7 +62,7 @@ Color OnOffBoxColor(const MainViewState& view, int code) {
 }
 
 void DrawRowState(const AlarmEntry& alarm, const LocalTime& now, int top, Canvas& canvas) {
-  canvas.SelectFont(kSmallFace, 9, false);
+  canvas.SelectFont(kYaHeiFace, kSmallPoints, false);
   const std::u16string name = GbkToUtf16(alarm.name);
   if (alarm.enabled == 0) {
     canvas.SetTextColor(kFaint);
@@ -119,12 +74,12 @@ void DrawRowState(const AlarmEntry& alarm, const LocalTime& now, int top, Canvas
   canvas.SetTextColor(color);
   canvas.DrawTextIn(kRowTextLeft, top + 3, kTextWidth, 18, RemainingTimeText(remaining) + u" " + name,
                     kTextLeftEllipsis);
-  canvas.SelectFont(kBoldFace, 16, true);
+  canvas.SelectFont(kHeiFace, 16, true);
   canvas.DrawTextIn(kOnOffLeft, top + kOnOffTop, kOnOffSize, kOnOffSize, u"√", kTextCentre);
 }
 
 void DrawWeekdays(const AlarmEntry& alarm, const MainViewState& view, int row, int top, Canvas& canvas) {
-  canvas.SelectFont(kSmallFace, 9, false);
+  canvas.SelectFont(kYaHeiFace, kSmallPoints, false);
   for (int day = 0; day < kWeekdayCount; ++day) {
     const int left = kWeekdayLeft + kWeekdayWidth * day;
     if (view.hoverCode == RowCode(row) + kFirstWeekdayOffset + day) {
@@ -145,11 +100,11 @@ void DrawRow(const PageContext& context, int row, Canvas& canvas) {
   if (view.hoverCode == RowCode(row)) {
     canvas.SelectPen(0, kBlack);
     canvas.SelectBrush(Pressed(view) ? kRowPressed : kRowHover);
-    canvas.DrawRect(kLeft, top + 1, 45, 35);
+    canvas.DrawRect(kPageLeft, top + 1, 45, 35);
   }
-  canvas.SelectFont(kBoldFace, 12, false);
+  canvas.SelectFont(kHeiFace, 12, false);
   canvas.SetTextColor(kBlack);
-  canvas.DrawTextIn(kLeft, top + 1, 45, 35, TwoDigits(alarm.hour) + u":" + TwoDigits(alarm.minute),
+  canvas.DrawTextIn(kPageLeft, top + 1, 45, 35, TwoDigitText(alarm.hour) + u":" + TwoDigitText(alarm.minute),
                     kTextCentre);
   canvas.SelectPen(1, kGrey);
   canvas.DrawLine(kTimeAreaRight, top + 10, kTimeAreaRight, top + 30);
@@ -158,7 +113,7 @@ void DrawRow(const PageContext& context, int row, Canvas& canvas) {
   DrawRowState(alarm, context.clock.Now(), top, canvas);
   DrawWeekdays(alarm, view, row, top, canvas);
   canvas.SelectPen(1, kGrey);
-  canvas.DrawLine(kLeft, top + kRowHeight, kLineRight, top + kRowHeight);
+  canvas.DrawLine(kPageLeft, top + kRowHeight, kLineRight, top + kRowHeight);
 }
 
 int32_t Flipped(int32_t flag) { return flag != 0 ? 0 : 1; }
@@ -166,7 +121,7 @@ int32_t Flipped(int32_t flag) { return flag != 0 ? 0 : 1; }
 class AlarmPageImpl final : public Page {
  public:
   int HitTest(const PageContext& context, LayoutPoint point) const override {
-    const int scroll = context.view.scroll[0];
+    const int scroll = context.view.scroll[kAlarmPage];
     if (point.y <= kHeaderHeight) return kHitNothing;
     if (point.y <= kListTop + scroll) return kAddRowCode;
     const int row = static_cast<int>(std::floor((point.y - kListTop - scroll) / kRowHeight));
@@ -175,23 +130,22 @@ class AlarmPageImpl final : public Page {
   }
 
   void Draw(PageContext& context, Canvas& canvas) const override {
-    DrawAddRow(context, canvas);
-    const int count = static_cast<int>(context.data.alarms.size());
+    const MainViewState& view = context.view;
+    const std::size_t count = context.data.alarms.size();
+    DrawAddRow(view, view.scroll[kAlarmPage] + kHeaderHeight, u"添加闹钟", count, u"个闹钟", canvas);
     if (count == 0) return;
-    for (int row = 0; row < count; ++row) DrawRow(context, row, canvas);
-    canvas.SelectFont(kSmallFace, 9, false);
-    canvas.SetTextColor(kFaint);
-    canvas.DrawTextAt(kLeft, RowTop(context.view, count) + 5, u"可以用鼠标上下拖动");
+    for (int row = 0; row < static_cast<int>(count); ++row) DrawRow(context, row, canvas);
+    DrawDragHint(RowTop(view, static_cast<int>(count)), canvas);
   }
 
   int Click(PageContext& context, int code) const override {
-    if (code == kAddRowCode) return OpenEditor(context, code);
+    if (code == kAddRowCode) return OpenEditor(context, kNewEntry);
     const int row = code / kRowCodeStep - 1;
     if (row < 0 || row >= static_cast<int>(context.data.alarms.size())) return code;
     const int zone = code % kRowCodeStep;
     AlarmEntry& alarm = context.data.alarms[row];
     const int weekday = zone - kFirstWeekdayOffset;
-    if (zone == 0) return OpenEditor(context, code);
+    if (zone == 0) return OpenEditor(context, row);
     if (zone == kOnOffOffset) {
       alarm.enabled = Flipped(alarm.enabled);
     } else if (weekday < kWeekdayCount) {
@@ -212,8 +166,8 @@ class AlarmPageImpl final : public Page {
 
  private:
   // The pointer was over the dialog meanwhile, and the row may be gone: nothing stays hovered.
-  static int OpenEditor(PageContext& context, int code) {
-    context.host.OpenAlarmEditor(code);
+  static int OpenEditor(PageContext& context, int entry) {
+    context.host.OpenAlarmEditor(entry);
     return kHitNothing;
   }
 };
@@ -238,11 +192,11 @@ int64_t SecondsUntilAlarm(const AlarmEntry& alarm, const LocalTime& now) {
 std::u16string RemainingTimeText(int64_t seconds) {
   std::u16string text;
   if (seconds > kSecondsPerDay) {
-    text = Decimal(seconds / kSecondsPerDay) + u"天";
+    text = DecimalText(seconds / kSecondsPerDay) + u"天";
     seconds %= kSecondsPerDay;
   }
-  return text + TwoDigits(seconds / 3600) + u":" + TwoDigits(seconds / 60 % 60) + u":" +
-         TwoDigits(seconds % 60);
+  return text + TwoDigitText(seconds / 3600) + u":" + TwoDigitText(seconds / 60 % 60) + u":" +
+         TwoDigitText(seconds % 60);
 }
 
 const Page& AlarmPage() {

@@ -1,31 +1,34 @@
-// Page 3, the birthdays: 38-unit rows, soonest first.
+// Page 3, the birthdays, soonest first: the name with the age to be reached,
+// the birth date, and the days until the next birthday.
+#include "calendar/dated_entry_text.h"
+#include "core/gbk_text.h"
+#include "mainwindow/dated_list_page.h"
+#include "mainwindow/page_look.h"
 #include "mainwindow/pages.h"
 
 namespace tockle {
 namespace {
 
-constexpr int kRowHeight = 38;
-// The first step down from the top only uncovers the row under the header.
-constexpr int kFirstStepDown = 30;
+std::u16string NameAndAge(const BirthdayEntry& birthday) {
+  return GbkToUtf16(birthday.name) + u" [" + DecimalText(birthday.age) + u"周岁]";
+}
 
-class BirthdayPageImpl final : public Page {
- public:
-  int HitTest(const PageContext&, LayoutPoint) const override { return kHitNothing; }
-  void Draw(PageContext&, Canvas&) const override {}
-  int Click(PageContext&, int code) const override { return code; }
-
-  int ScrollBound(const AppData& data) const override {
-    return -(kRowHeight * (static_cast<int>(data.birthdays.size()) - 1) + kFirstStepDown);
-  }
-  bool HasNoEntries(const AppData& data) const override { return data.birthdays.empty(); }
-  int WheelStepUp() const override { return kRowHeight; }
-  int WheelStepDown(int offset) const override { return offset == 0 ? kFirstStepDown : kRowHeight; }
+constexpr DatedListLook kBirthdayLook{
+    .list = DatedList::kBirthdays,
+    .page = kBirthdayPage,
+    .addLabel = u"添加生日",
+    .countUnit = u"个生日",
+    .pressedRow = kRowPressed,
+    .daysLeftPoints = 20,
+    .daysLeftLeft = 145,
+    .title = NameAndAge,
+    .detail = EntryDateText,
 };
 
 }  // namespace
 
 const Page& BirthdayPage() {
-  static const BirthdayPageImpl page;
+  static const DatedListPage page(kBirthdayLook);
   return page;
 }
 

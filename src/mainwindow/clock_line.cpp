@@ -8,6 +8,7 @@
 #include "core/gbk_text.h"
 #include "mainwindow/header_colors.h"
 #include "mainwindow/header_layout.h"
+#include "mainwindow/page_look.h"
 #include "mainwindow/settings_page.h"
 
 namespace tockle {
@@ -15,30 +16,11 @@ namespace {
 
 constexpr int kLineWidth = 197;
 constexpr int kSmallLineHeight = 18;
-constexpr std::u16string_view kClockFace = u"黑体";
-constexpr std::u16string_view kSmallFace = u"Microsoft YaHei";
 constexpr int kClockPoints = 18;
 constexpr int kCountdownPoints = 14;
-constexpr int kSmallPoints = 9;
-constexpr Color kNameColor = Rgb(0, 0, 255);
-
-constexpr Argb kCloseOutline = 0xD2000000;
-constexpr Argb kCloseHovered = 0xD6FF0000;
-constexpr Argb kClosePressed = 0xD6860000;
-constexpr Argb kNoFill = 0;
-
-std::u16string Decimal(long long value) {
-  const std::string digits = std::to_string(value);
-  return std::u16string(digits.begin(), digits.end());
-}
-
-std::u16string TwoDigits(int value) {
-  std::u16string text = Decimal(value);
-  return text.size() < 2 ? u"0" + text : text;
-}
 
 std::u16string TimeOfDay(const LocalTime& now) {
-  return TwoDigits(now.hour) + u":" + TwoDigits(now.minute) + u":" + TwoDigits(now.second);
+  return TwoDigitText(now.hour) + u":" + TwoDigitText(now.minute) + u":" + TwoDigitText(now.second);
 }
 
 void DrawMainLine(int clockTop, std::u16string_view text, Canvas& canvas) {
@@ -73,8 +55,8 @@ std::u16string_view RepeatSuffix(int32_t repeatRule) {
 
 // A name on top and a line on how far off it is below, both small.
 void DrawDatedEntry(const BirthdayEntry& entry, std::u16string_view detail, int clockTop, Canvas& canvas) {
-  canvas.SelectFont(kSmallFace, kSmallPoints, false);
-  canvas.SetTextColor(kNameColor);
+  canvas.SelectFont(kYaHeiFace, kSmallPoints, false);
+  canvas.SetTextColor(kBlue);
   canvas.DrawTextIn(0, clockTop - 2, kLineWidth, kSmallLineHeight, GbkToUtf16(entry.name),
                     kTextCentreEllipsis);
   canvas.SetTextColor(kWhite);
@@ -82,17 +64,17 @@ void DrawDatedEntry(const BirthdayEntry& entry, std::u16string_view detail, int 
 }
 
 std::u16string BirthdayDetail(const BirthdayEntry& entry) {
-  return u"还有 " + Decimal(entry.daysLeft) + u" 天 [" + Decimal(entry.age) + u"周岁]";
+  return u"还有 " + DecimalText(entry.daysLeft) + u" 天 [" + DecimalText(entry.age) + u"周岁]";
 }
 
 std::u16string ScheduleDetail(const ScheduleEntry& entry) {
-  return u"还有 " + Decimal(entry.daysLeft) + u" 天" + std::u16string(RepeatSuffix(entry.repeatRule));
+  return u"还有 " + DecimalText(entry.daysLeft) + u" 天" + std::u16string(RepeatSuffix(entry.repeatRule));
 }
 
 void DrawCloseButton(const MainViewState& view, int clockTop, Canvas& canvas) {
   const bool hovered = view.hoverCode == kCloseButtonCode;
-  canvas.SelectSmoothPen(1, kCloseOutline);
-  canvas.SelectSmoothFill(!hovered ? kNoFill : view.pressMode != kNotPressed ? kClosePressed : kCloseHovered);
+  canvas.SelectSmoothPen(1, kCrossOutline);
+  canvas.SelectSmoothFill(!hovered ? kNoFill : Pressed(view) ? kCrossPressed : kCrossHovered);
   const int left = kCloseButtonLeft;
   const int top = clockTop + kCloseButtonTopInRow;
   canvas.DrawSmoothEllipse(left, top, kCloseButtonSize, kCloseButtonSize);
@@ -103,7 +85,7 @@ void DrawCloseButton(const MainViewState& view, int clockTop, Canvas& canvas) {
 void DrawWindowTitle(const PageContext& context, int clockTop, Color headerColor, Canvas& canvas) {
   canvas.DrawIcon(context.host.SmallIcon(), 4, clockTop + 8, 16, 16);
   canvas.SetTextColor(ContrastingTextColor(headerColor));
-  canvas.SelectFont(kSmallFace, kSmallPoints, false);
+  canvas.SelectFont(kYaHeiFace, kSmallPoints, false);
   canvas.DrawTextAt(24, clockTop + 9, context.host.Caption());
   DrawCloseButton(context.view, clockTop, canvas);
 }
@@ -113,20 +95,20 @@ void DrawWindowTitle(const PageContext& context, int clockTop, Color headerColor
 void PaintClockLine(const PageContext& context, int clockTop, Color headerColor, Canvas& canvas) {
   const AppData& data = context.data;
   canvas.SetTextColor(kWhite);
-  canvas.SelectFont(kClockFace, kClockPoints, false);
+  canvas.SelectFont(kHeiFace, kClockPoints, false);
   switch (context.view.page) {
-    case 1:
+    case kStopwatchPage:
       DrawMainLine(clockTop, StopwatchLine(data.stopwatch), canvas);
       return;
-    case 2:
-      canvas.SelectFont(kClockFace, kCountdownPoints, false);
+    case kCountdownPage:
+      canvas.SelectFont(kHeiFace, kCountdownPoints, false);
       DrawMainLine(clockTop, CountdownLine(data, context.clock), canvas);
       return;
-    case 3:
+    case kBirthdayPage:
       if (data.birthdays.empty()) break;
       DrawDatedEntry(data.birthdays.front(), BirthdayDetail(data.birthdays.front()), clockTop, canvas);
       return;
-    case 4:
+    case kSchedulePage:
       if (data.schedules.empty()) break;
       DrawDatedEntry(data.schedules.front(), ScheduleDetail(data.schedules.front()), clockTop, canvas);
       return;

@@ -7,14 +7,13 @@
 #include "mainwindow/clock_line.h"
 #include "mainwindow/header_colors.h"
 #include "mainwindow/header_layout.h"
+#include "mainwindow/page_look.h"
 
 namespace tockle {
 namespace {
 
 constexpr std::u16string_view kTabLabels = u"闹钟秒表计时生日日程设置";
 constexpr std::size_t kLabelLength = 2;
-constexpr std::u16string_view kTabFace = u"Microsoft YaHei";
-constexpr int kTabPoints = 9;
 
 std::u16string_view TabLabel(int page) { return kTabLabels.substr(page * kLabelLength, kLabelLength); }
 
@@ -26,7 +25,7 @@ void PaintHoveredTab(const MainViewState& view, int tabTop, Canvas& canvas) {
 }
 
 void PaintTabLabels(int currentPage, int tabTop, Canvas& canvas) {
-  canvas.SelectFont(kTabFace, kTabPoints, false);
+  canvas.SelectFont(kYaHeiFace, kSmallPoints, false);
   canvas.SetTextColor(kBlack);
   for (int page = 0; page < kPageCount; ++page) {
     canvas.DrawTextIn(page * kTabWidth, tabTop, kTabWidth, kTabRowHeight, TabLabel(page), kTextCentre);

@@ -7,8 +7,16 @@
 
 namespace tockle {
 
+// The pages in tab order; the index is what is stored in "区域" and compared everywhere.
+enum PageIndex : int32_t {
+  kAlarmPage = 0,
+  kStopwatchPage = 1,
+  kCountdownPage = 2,
+  kBirthdayPage = 3,
+  kSchedulePage = 4,
+  kSettingsPage = 5,
+};
 constexpr int kPageCount = 6;
-constexpr int kSettingsPage = 5;
 
 // Hit codes: 0 nothing, 1..6 the tabs, 7 the strip right of the last tab,
 // 9 and above the current page's zones.
@@ -24,7 +32,7 @@ enum PressMode : int32_t {
 };
 
 struct MainViewState {
-  int32_t page = 0;
+  int32_t page = kAlarmPage;
   int32_t hoverCode = kHitNothing;
   int32_t pressMode = kNotPressed;
   int32_t lastPointerY = 0;  // client pixels

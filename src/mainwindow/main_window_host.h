@@ -34,8 +34,8 @@ class MainWindowHost {
   virtual IconRef SmallIcon() const = 0;
   virtual std::u16string Caption() const = 0;
   // Modal editors owned by the main window; each returns when its dialog has closed.
-  // The alarm editor learns from the clicked code whether it adds or which alarm it changes.
-  virtual void OpenAlarmEditor(int clickedCode) = 0;
+  // entry is kNewEntry to add one, else the index of the entry to change.
+  virtual void OpenAlarmEditor(int entry) = 0;
   virtual void OpenCountdownEditor() = 0;
   virtual void OpenDatedEntryEditor(DatedList list, int entry) = 0;
 };

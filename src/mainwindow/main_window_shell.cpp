@@ -16,7 +16,6 @@ namespace tockle {
 namespace {
 
 constexpr int kSizingEdge = 8;
-constexpr int kMinimumHeight = 200;
 // Device pixels: the tallest window we allow on any display.
 constexpr int kMaximumHeightPixels = 1080;
 // Pointer positions at or past this come from a lost capture, not a real drag.
@@ -89,7 +88,7 @@ void MainWindowShell::PointerMove(int x, int y, uint32_t keys) {
 void MainWindowShell::ResizeBy(int y, uint32_t keys) {
   MainViewState& view = context_.view;
   if (keys != kLeftButtonKey || y >= kImplausibleY) return;
-  const int minimum = static_cast<int>(std::lround(kMinimumHeight * scale_.y));
+  const int minimum = static_cast<int>(std::lround(kMinimumWindowHeight * scale_.y));
   int height = context_.host.WindowHeight() + (y - view.lastPointerY);
   height = std::min(std::max(height, minimum), kMaximumHeightPixels);
   view.lastPointerY = y;

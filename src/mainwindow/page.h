@@ -7,14 +7,11 @@
 #include "forms/canvas.h"
 #include "mainwindow/main_view_state.h"
 #include "mainwindow/main_window_host.h"
+#include "mainwindow/window_geometry.h"
 
 namespace tockle {
 
 class DataFile;
-
-// The layout width of the window and the height of its header.
-constexpr int kWindowWidth = 200;
-constexpr int kHeaderHeight = 50;
 
 // A client point turned into layout units; pages compare it with their layout
 // constants plus the scroll offset, so hit zones line up with what was drawn.

@@ -7,15 +7,15 @@ namespace tockle {
 
 const Page& PageAt(int page) {
   switch (page) {
-    case 1:
+    case kStopwatchPage:
       return StopwatchPage();
-    case 2:
+    case kCountdownPage:
       return CountdownPage();
-    case 3:
+    case kBirthdayPage:
       return BirthdayPage();
-    case 4:
+    case kSchedulePage:
       return SchedulePage();
-    case 5:
+    case kSettingsPage:
       return SettingsPage();
     default:
       return AlarmPage();

@@ -1,31 +1,31 @@
-// Page 4, the schedules: 38-unit rows, soonest first.
+// Page 4, the schedules, soonest first: the title, when it happens by its
+// repeat rule, and the days until it next happens.
+#include "calendar/dated_entry_text.h"
+#include "core/gbk_text.h"
+#include "mainwindow/dated_list_page.h"
 #include "mainwindow/pages.h"
 
 namespace tockle {
 namespace {
 
-constexpr int kRowHeight = 38;
-// The first step down from the top only uncovers the row under the header.
-constexpr int kFirstStepDown = 30;
+std::u16string Title(const ScheduleEntry& schedule) { return GbkToUtf16(schedule.name); }
 
-class SchedulePageImpl final : public Page {
- public:
-  int HitTest(const PageContext&, LayoutPoint) const override { return kHitNothing; }
-  void Draw(PageContext&, Canvas&) const override {}
-  int Click(PageContext&, int code) const override { return code; }
-
-  int ScrollBound(const AppData& data) const override {
-    return -(kRowHeight * (static_cast<int>(data.schedules.size()) - 1) + kFirstStepDown);
-  }
-  bool HasNoEntries(const AppData& data) const override { return data.schedules.empty(); }
-  int WheelStepUp() const override { return kRowHeight; }
-  int WheelStepDown(int offset) const override { return offset == 0 ? kFirstStepDown : kRowHeight; }
+constexpr DatedListLook kScheduleLook{
+    .list = DatedList::kSchedules,
+    .page = kSchedulePage,
+    .addLabel = u"添加日程",
+    .countUnit = u"个日程",
+    .pressedRow = Rgb(0, 255, 255),
+    .daysLeftPoints = 16,
+    .daysLeftLeft = 125,
+    .title = Title,
+    .detail = ScheduleWhenText,
 };
 
 }  // namespace
 
 const Page& SchedulePage() {
-  static const SchedulePageImpl page;
+  static const DatedListPage page(kScheduleLook);
   return page;
 }
 

@@ -6,6 +6,7 @@
 #include "core/app_data_file.h"
 #include "core/gbk_text.h"
 #include "core/settings.h"
+#include "mainwindow/page_look.h"
 #include "mainwindow/pages.h"
 
 namespace tockle {
@@ -15,27 +16,10 @@ constexpr int kLeftButtonCode = 10;
 constexpr int kRightButtonCode = 11;
 
 constexpr int kLapHeight = 30;
-constexpr int kLapsTop = 80;
-constexpr int kLeft = 5;
-constexpr int kLineRight = 187;
-constexpr int kStripLeft = 5;
-constexpr int kStripTop = 55;
-constexpr int kStripWidth = 180;
-constexpr int kStripHeight = 20;
 constexpr int kStripMiddle = 95;
-
-constexpr Color kGrey = Rgb(128, 128, 128);
-constexpr Color kFaint = Rgb(160, 160, 160);
-constexpr Color kBlue = Rgb(0, 0, 255);
-constexpr Argb kPressedFill = 0xE88080FF;
-constexpr Argb kHoveredFill = 0xD080E0E0;
-constexpr Argb kNoFill = 0;
-constexpr Argb kOutline = 0xFF000000;
 
 // The settings key that remembers a running stopwatch across a restart.
 constexpr std::u16string_view kStartMarkKey = u"秒表";
-constexpr std::u16string_view kBoldFace = u"黑体";
-constexpr std::u16string_view kSmallFace = u"Microsoft YaHei";
 
 enum class StopwatchMode { kIdle, kRunning, kPaused };
 
@@ -61,48 +45,33 @@ void BringTotalUpToDate(StopwatchState& stopwatch, const Clock& clock) {
   stopwatch.startMark = now;
 }
 
-std::u16string Decimal(long long value) {
-  const std::string digits = std::to_string(value);
-  return std::u16string(digits.begin(), digits.end());
-}
-
 void DrawLaps(const PageContext& context, Canvas& canvas) {
   const std::vector<uint32_t>& times = context.data.stopwatch.times;
   const int laps = LapCount(context.data.stopwatch);
   if (laps == 0) return;
-  int y = context.view.scroll[1] + kLapsTop;
+  int y = context.view.scroll[kStopwatchPage] + kListTop;
   canvas.SelectPen(1, kGrey);
-  canvas.DrawLine(kLeft, y, kLineRight, y);
+  canvas.DrawLine(kPageLeft, y, kLineRight, y);
   for (int lap = laps; lap >= 1; --lap) {
-    canvas.SelectFont(kBoldFace, 14, false);
+    canvas.SelectFont(kHeiFace, 14, false);
     canvas.SetTextColor(kBlack);
-    canvas.DrawTextIn(kLeft, y, 20, kLapHeight, Decimal(lap), kTextLeft);
+    canvas.DrawTextIn(kPageLeft, y, 20, kLapHeight, DecimalText(lap), kTextLeft);
     canvas.SetTextColor(kBlue);
     canvas.DrawTextIn(20, y, 115, kLapHeight, StopwatchText(times[lap]), kTextCentre);
     const uint32_t split = lap == 1 ? times[1] : times[lap] - times[lap - 1];
-    canvas.SelectFont(kSmallFace, 8, false);
+    canvas.SelectFont(kYaHeiFace, 8, false);
     canvas.SetTextColor(kGrey);
     canvas.DrawTextAt(135, y + 15, u"+" + StopwatchText(split));
     y += kLapHeight;
-    canvas.DrawLine(kLeft, y, kLineRight, y);
+    canvas.DrawLine(kPageLeft, y, kLineRight, y);
   }
-  canvas.SelectFont(kSmallFace, 9, false);
-  canvas.SetTextColor(kFaint);
-  canvas.DrawTextAt(kLeft, y + 5, u"可以用鼠标上下拖动");
+  DrawDragHint(y, canvas);
 }
 
 void DrawStrip(PageContext& context, Canvas& canvas) {
   const MainViewState& view = context.view;
   StopwatchState& stopwatch = context.data.stopwatch;
-  canvas.SelectPen(0, kBlack);
-  canvas.SelectBrush(kWhite);
-  canvas.DrawRect(0, 49, kWindowWidth, 30);
-  const bool hovered = view.hoverCode > 9;
-  canvas.SelectSmoothFill(!hovered ? kNoFill : view.pressMode != kNotPressed ? kPressedFill : kHoveredFill);
-  canvas.SelectFont(kSmallFace, 11, false);
-  canvas.SetTextColor(kBlack);
-  canvas.SelectSmoothPen(1, kOutline);
-  canvas.DrawSmoothRoundRect(kStripLeft, kStripTop, kStripWidth, kStripHeight, 10);
+  DrawButtonStrip(view.hoverCode > kAddRowCode, Pressed(view), canvas);
   const StopwatchMode mode = ModeOf(stopwatch);
   if (mode == StopwatchMode::kIdle) {
     canvas.DrawTextIn(kStripLeft, kStripTop, kStripWidth, kStripHeight, u"开    始", kTextCentre);

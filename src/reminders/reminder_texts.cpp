@@ -1,75 +1,22 @@
 // Headlines and detail lines of alarms, countdowns, birthdays and schedules.
 #include "reminders/reminder_texts.h"
 
-#include <cstdio>
-#include <string_view>
-
-#include "calendar/date_value.h"
+#include "calendar/dated_entry_text.h"
 #include "calendar/duration_text.h"
-#include "calendar/lunar.h"
+#include "calendar/number_text.h"
 #include "core/gbk_text.h"
 
 namespace tockle {
 namespace {
 
-constexpr std::u16string_view kWeekdayCharacters = u"一二三四五六日";
-
 std::string Gbk(std::u16string_view text) { return Utf16ToGbk(text); }
 
 std::string Number(int32_t value) { return std::to_string(value); }
 
-std::string TwoDigits(int32_t value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d", static_cast<int>(value));
-  return text;
-}
+std::string TwoDigits(int32_t value) { return Gbk(TwoDigitText(value)); }
 
 std::string AgeText(const BirthdayEntry& birthday) {
   return birthday.name + " [" + Number(birthday.age) + Gbk(u"周岁]");
-}
-
-bool IsLunar(const ScheduleEntry& schedule) { return schedule.calendarKind != kGregorian; }
-
-std::string LeapMark(const ScheduleEntry& schedule) {
-  return schedule.calendarKind == kLunarLeap ? Gbk(u"闰") : std::string();
-}
-
-std::string WeekdayCharacter(DateValue date) {
-  const int weekday = Weekday(date);
-  if (weekday < 1 || weekday > static_cast<int>(kWeekdayCharacters.size())) return {};
-  return Gbk(kWeekdayCharacters.substr(weekday - 1, 1));
-}
-
-DateValue ScheduleDate(const ScheduleEntry& s) {
-  if (!IsLunar(s)) return DateFromYmd(s.year, s.month, s.day);
-  return LunarToSolar(s.year, s.month, s.day, s.calendarKind == kLunarLeap);
-}
-
-std::string LunarMonthAndDay(const ScheduleEntry& s) {
-  return LeapMark(s) + Gbk(LunarMonthName(s.month)) + Gbk(LunarDayName(s.day));
-}
-
-std::string TimeOfDay(const ScheduleEntry& s) {
-  return Number(s.hour) + Gbk(u"时") + Number(s.minute) + Gbk(u"分");
-}
-
-// What a schedule due today says about when it recurs.
-std::string ScheduleDueText(const ScheduleEntry& s) {
-  const bool lunar = IsLunar(s);
-  switch (s.repeatRule) {
-    case kRepeatYearly:
-      return lunar ? Gbk(u"每年农历的 ") + LunarMonthAndDay(s)
-                   : Gbk(u"每年的 ") + Number(s.month) + Gbk(u"月") + Number(s.day) + Gbk(u"日");
-    case kRepeatMonthly:
-      return lunar ? Gbk(u"农历每月的 ") + Gbk(LunarDayName(s.day))
-                   : Gbk(u"每月的 ") + Number(s.day) + Gbk(u"日");
-    case kRepeatWeekly:
-      return Gbk(u"每个星期") + WeekdayCharacter(ScheduleDate(s));
-    default:
-      if (lunar) return Gbk(GanzhiYearName(s.year)) + Gbk(u"年") + LunarMonthAndDay(s) + TimeOfDay(s);
-      return Number(s.year) + Gbk(u"年") + Number(s.month) + Gbk(u"月") + Number(s.day) + Gbk(u"日") +
-             TimeOfDay(s);
-  }
 }
 
 }  // namespace
@@ -95,7 +42,7 @@ std::optional<ReminderText> ScheduleReminderText(const ScheduleEntry& schedule) 
   if (schedule.daysLeft < 0 || schedule.daysLeft > schedule.advanceDays) return std::nullopt;
   if (schedule.daysLeft > 0)
     return ReminderText{schedule.name, Gbk(u"距离日程还有 ") + Number(schedule.daysLeft) + Gbk(u" 天")};
-  return ReminderText{schedule.name, ScheduleDueText(schedule)};
+  return ReminderText{schedule.name, Gbk(ScheduleWhenText(schedule))};
 }
 
 }  // namespace tockle

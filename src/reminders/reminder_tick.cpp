@@ -10,7 +10,6 @@
 namespace tockle {
 namespace {
 
-constexpr int kStopwatchPage = 1;
 constexpr int64_t kSecondsPerDay = 86400;
 constexpr int kDaysPerWeek = 7;
 constexpr uint32_t kMillisecondsPerSecond = 1000;

@@ -9,14 +9,12 @@
 #include "core/gbk_text.h"
 #include "core/list_values.h"
 #include "core/settings.h"
+#include "mainwindow/window_geometry.h"
 
 namespace tockle {
 namespace {
 
-constexpr int kTrackingWidth = 200;  // what the window's width is kept at once sized
-constexpr int kDesignWidth = 193;
 constexpr int kDefaultHeight = 300;
-constexpr int kMinimumHeightPixels = 200;
 
 int Scaled(int units, double factor) { return static_cast<int>(std::lround(units * factor)); }
 
@@ -29,7 +27,7 @@ int ReadPixels(const DataFile& file, std::u16string_view key, int fallback) {
 
 WindowPlacement RestorePlacement(const ScreenRect& workArea, const AppSettings& settings,
                                  const DataFile& file, double sx, double sy) {
-  const int rightmost = workArea.right - Scaled(kTrackingWidth, sx);
+  const int rightmost = workArea.right - Scaled(kWindowWidth, sx);
   WindowPlacement placement{rightmost, workArea.bottom - Scaled(kDefaultHeight, sy), Scaled(kDesignWidth, sx),
                             Scaled(kDefaultHeight, sy)};
   if (!OptionOn(settings, kOptionRememberPlacement)) return placement;
@@ -38,7 +36,7 @@ WindowPlacement RestorePlacement(const ScreenRect& workArea, const AppSettings& 
   placement.x = std::min(std::max(ReadPixels(file, u"X", placement.x), 0), rightmost);
   placement.y = std::min(std::max(ReadPixels(file, u"Y", placement.y), 0), workArea.bottom);
   placement.height =
-      std::min(std::max(ReadPixels(file, u"H", placement.height), kMinimumHeightPixels), workArea.bottom);
+      std::min(std::max(ReadPixels(file, u"H", placement.height), kMinimumWindowHeight), workArea.bottom);
   return placement;
 }
 

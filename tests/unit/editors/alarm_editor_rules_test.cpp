@@ -39,18 +39,18 @@ AlarmEditorFields Fields(int hour, int minute, std::u16string name = u"") {
 constexpr AlarmEditorTarget kAdd{AlarmEditorMode::kAdd, -1};
 constexpr AlarmEditorTarget Change(int index) { return {AlarmEditorMode::kChange, index}; }
 
-TEST(AlarmEditorTarget, TheClickedCodeSaysAddOrWhichAlarm) {
+TEST(AlarmEditorTarget, TheEntrySaysAddOrWhichAlarm) {
   const struct {
-    int code;
+    int entry;
     std::size_t alarms;
     std::optional<AlarmEditorTarget> target;
   } cases[] = {
-      {9, 0, kAdd},       {10, 1, Change(0)},    {11, 1, Change(0)},   {18, 1, Change(0)},
-      {20, 2, Change(1)}, {20, 1, std::nullopt}, {5, 3, std::nullopt}, {0, 3, std::nullopt},
+      {kNewEntry, 0, kAdd}, {kNewEntry, 3, kAdd}, {0, 1, Change(0)},     {1, 2, Change(1)},
+      {1, 1, std::nullopt}, {0, 0, std::nullopt}, {-2, 3, std::nullopt},
   };
   for (const auto& row : cases) {
-    SCOPED_TRACE(row.code);
-    EXPECT_EQ(AlarmEditorTargetFromCode(row.code, row.alarms), row.target);
+    SCOPED_TRACE(row.entry);
+    EXPECT_EQ(AlarmEditorTargetFor(row.entry, row.alarms), row.target);
   }
 }
 

@@ -72,7 +72,7 @@ TEST(SecondsUntilAlarm, FindsTheNextSelectedWeekdayOrTheNextTimeOfDay) {
 
 struct AlarmPage : ::testing::Test {
   AlarmPage() {
-    window.view.page = 0;
+    window.view.page = kAlarmPage;
     window.data.alarms = {Alarm(7, 30, kFridayOnly, 1, u"起床"), Alarm(12, 0, {}, 0)};
   }
   int Hit(int x, int y) const { return window.shell.HitTest(x, y); }
@@ -113,7 +113,7 @@ TEST_F(AlarmPage, HitZonesOfTheAddRowAndEachRowWithTheirGaps) {
 }
 
 TEST_F(AlarmPage, ZonesFollowTheScrollOffset) {
-  window.view.scroll[0] = -35;
+  window.view.scroll[kAlarmPage] = -35;
   EXPECT_EQ(Hit(30, 51), 10) << "the add row has scrolled under the header";
   EXPECT_EQ(Hit(30, 95), 20);
 }
@@ -124,16 +124,16 @@ TEST_F(AlarmPage, TogglingAWeekdayOrTheBoxSavesTheList) {
   EXPECT_THAT(SavedAlarms(), ElementsAre("0=7时30分|一五|是|起床", "1=12时0分||是|"));
   ClickAt(175, 100);  // and the first one off
   EXPECT_THAT(SavedAlarms(), ElementsAre("0=7时30分|一五|否|起床", "1=12时0分||是|"));
-  EXPECT_TRUE(window.host.alarmEditorCodes.empty());
+  EXPECT_TRUE(window.host.alarmEditors.empty());
 }
 
-TEST_F(AlarmPage, TheAddRowAndATimeOpenTheEditorWithTheClickedCode) {
+TEST_F(AlarmPage, TheAddRowOpensTheEditorForANewAlarmAndATimeForItsAlarm) {
   ClickAt(100, 60);
   ClickAt(20, 130);
-  EXPECT_THAT(window.host.alarmEditorCodes, ElementsAre(9, 20));
+  EXPECT_THAT(window.host.alarmEditors, ElementsAre(kNewEntry, 1));
   EXPECT_EQ(window.view.hoverCode, 0) << "nothing stays hovered after the dialog";
   ClickAt(52, 100);
-  EXPECT_EQ(window.host.alarmEditorCodes.size(), 2u) << "the gap opens nothing";
+  EXPECT_EQ(window.host.alarmEditors.size(), 2u) << "the gap opens nothing";
 }
 
 TEST_F(AlarmPage, ARowShowsTimeRemainingNameAndWeekdays) {

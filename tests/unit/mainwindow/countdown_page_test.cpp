@@ -12,7 +12,7 @@ using ::testing::ElementsAre;
 
 struct CountdownPage : ::testing::Test {
   CountdownPage() {
-    window.view.page = 2;
+    window.view.page = kCountdownPage;
     window.data.countdowns = {{60}, {90}, {3600}};  // added first, second, third
   }
 

@@ -48,7 +48,7 @@ class FakeHost final : public MainWindowHost {
   void Redraw() override { ++redraws; }
   IconRef SmallIcon() const override { return {0x1234}; }
   std::u16string Caption() const override { return u"简易Tockle"; }
-  void OpenAlarmEditor(int clickedCode) override { alarmEditorCodes.push_back(clickedCode); }
+  void OpenAlarmEditor(int entry) override { alarmEditors.push_back(entry); }
   void OpenCountdownEditor() override { ++countdownEditors; }
   void OpenDatedEntryEditor(DatedList list, int entry) override { datedEditors.push_back({list, entry}); }
 
@@ -57,7 +57,7 @@ class FakeHost final : public MainWindowHost {
     int entry;
     bool operator==(const DatedEditorCall&) const = default;
   };
-  std::vector<int> alarmEditorCodes;
+  std::vector<int> alarmEditors;
   int countdownEditors = 0;
   std::vector<DatedEditorCall> datedEditors;
 };

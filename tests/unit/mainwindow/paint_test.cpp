@@ -87,7 +87,7 @@ TEST(HeaderPaintTest, TabRowFollowsTheTabsBelowOption) {
   for (const bool below : {false, true}) {
     FakeMainWindow window;
     window.SetOption(kOptionTabsBelow, below);
-    window.view.page = 3;
+    window.view.page = kBirthdayPage;
     const RecordingCanvas canvas = Paint(window);
     const auto texts = canvas.Texts();
     ASSERT_GE(texts.size(), kTabTexts);
@@ -240,7 +240,7 @@ TEST(ClockLineTest, LargeLineIsCentredInTheClockRow) {
   EXPECT_EQ(line.state.points, 18);
   EXPECT_EQ(line.state.textColor, kWhite);
 
-  window.view.page = 2;
+  window.view.page = kCountdownPage;
   const RecordingCanvas countdown = Paint(window);
   EXPECT_EQ(countdown.Texts()[kTabTexts]->state.points, 14);
 }
@@ -248,7 +248,7 @@ TEST(ClockLineTest, LargeLineIsCentredInTheClockRow) {
 TEST(ClockLineTest, BirthdayNameInBlueAboveTheDaysInWhite) {
   FakeMainWindow window;
   window.SetOption(kOptionTabsBelow, true);
-  window.view.page = 3;
+  window.view.page = kBirthdayPage;
   window.data.birthdays = {Dated(u"妈妈", 12, 60, 0)};
   const RecordingCanvas canvas = Paint(window);
   const auto texts = canvas.Texts();

@@ -67,7 +67,7 @@ TEST(ClickTest, PressThatDragScrollsIsNoClick) {
   window.shell.PointerMove(kTab2X, 200, kLeftButtonKey);
   window.shell.PointerMove(kTab2X, 150, kLeftButtonKey);
   window.shell.LeftButtonUp(kTab2X, 150);
-  EXPECT_EQ(window.view.scroll[0], -50);
+  EXPECT_EQ(window.view.scroll[kAlarmPage], -50);
   EXPECT_EQ(window.view.page, 0);
 }
 
@@ -189,28 +189,28 @@ TEST_F(DragScrollTest, StaysBetweenTheListBoundAndTheTop) {
   window.data.alarms.resize(3);  // bound -105
   window.shell.LeftButtonDown(100, 300);
   Drag(kLeftButtonKey, {260});
-  EXPECT_EQ(window.view.scroll[0], -40);
+  EXPECT_EQ(window.view.scroll[kAlarmPage], -40);
   Drag(kLeftButtonKey, {160});  // -140 is past the bound: refused
-  EXPECT_EQ(window.view.scroll[0], -40);
+  EXPECT_EQ(window.view.scroll[kAlarmPage], -40);
   Drag(kLeftButtonKey, {110});
-  EXPECT_EQ(window.view.scroll[0], -90);
+  EXPECT_EQ(window.view.scroll[kAlarmPage], -90);
   Drag(kLeftButtonKey, {400});
-  EXPECT_EQ(window.view.scroll[0], 0);
+  EXPECT_EQ(window.view.scroll[kAlarmPage], 0);
 }
 
 TEST_F(DragScrollTest, OnlyBelowTheFirstRow) {
   window.data.alarms.resize(3);
   window.shell.LeftButtonDown(100, 120);
   Drag(kLeftButtonKey, {80});
-  EXPECT_EQ(window.view.scroll[0], 0);
+  EXPECT_EQ(window.view.scroll[kAlarmPage], 0);
   Drag(kLeftButtonKey, {81});
-  EXPECT_EQ(window.view.scroll[0], -39);
+  EXPECT_EQ(window.view.scroll[kAlarmPage], -39);
 }
 
 TEST_F(DragScrollTest, AnEmptyListNeverScrolls) {
   window.shell.LeftButtonDown(100, 300);
   Drag(kLeftButtonKey, {250, 200});
-  EXPECT_EQ(window.view.scroll[0], 0);
+  EXPECT_EQ(window.view.scroll[kAlarmPage], 0);
 }
 
 TEST_F(DragScrollTest, SettingsPageScrollsWithoutAList) {
@@ -228,7 +228,7 @@ TEST_F(DragScrollTest, RightButtonScrollsWithoutAPressedLook) {
   window.data.alarms.resize(3);
   window.shell.RightButtonDown(300);
   Drag(kRightButtonKey, {250});
-  EXPECT_EQ(window.view.scroll[0], -50);
+  EXPECT_EQ(window.view.scroll[kAlarmPage], -50);
   EXPECT_EQ(window.view.pressMode, kNotPressed);
 }
 
@@ -237,7 +237,7 @@ TEST_F(DragScrollTest, ModifierKeysAloneDoNotScroll) {
   window.shell.RightButtonDown(300);
   Drag(kShiftKey, {250});
   Drag(kControlKey, {200});
-  EXPECT_EQ(window.view.scroll[0], 0);
+  EXPECT_EQ(window.view.scroll[kAlarmPage], 0);
 }
 
 TEST(DragScrollScaledTest, OffsetsAreInLayoutUnits) {
@@ -246,10 +246,10 @@ TEST(DragScrollScaledTest, OffsetsAreInLayoutUnits) {
   window.data.alarms.resize(3);
   window.shell.LeftButtonDown(100, 450);
   window.shell.PointerMove(100, 390, kLeftButtonKey);
-  EXPECT_EQ(window.view.scroll[0], -40);
+  EXPECT_EQ(window.view.scroll[kAlarmPage], -40);
   // Single-pixel steps add up without drifting.
   for (int y = 389; y >= 330; --y) window.shell.PointerMove(100, y, kLeftButtonKey);
-  EXPECT_EQ(window.view.scroll[0], -80);
+  EXPECT_EQ(window.view.scroll[kAlarmPage], -80);
 }
 
 struct WheelCase {
@@ -262,19 +262,19 @@ struct WheelCase {
 
 void Fill(AppData& data, int page, int entries) {
   switch (page) {
-    case 0:
+    case kAlarmPage:
       data.alarms.resize(entries);
       break;
-    case 1:
+    case kStopwatchPage:
       data.stopwatch.times.assign(entries + 1, 0);
       break;
-    case 2:
+    case kCountdownPage:
       data.countdowns.resize(entries);
       break;
-    case 3:
+    case kBirthdayPage:
       data.birthdays.resize(entries);
       break;
-    case 4:
+    case kSchedulePage:
       data.schedules.resize(entries);
       break;
   }
@@ -322,7 +322,7 @@ TEST(ShrunkListTest, ThePaintAfterAListShrankBringsItsRowsBackIntoView) {
     Fill(window.data, c.page, c.entries);
     window.view.scroll[c.page] = c.offset;
     Fill(window.data, c.page, c.remaining);
-    if (c.page == 1 && c.remaining == 0) window.data.stopwatch.times.clear();
+    if (c.page == kStopwatchPage && c.remaining == 0) window.data.stopwatch.times.clear();
     RecordingCanvas canvas;
     window.shell.Paint(canvas);
     EXPECT_EQ(window.view.scroll[c.page], c.expected)
@@ -333,13 +333,13 @@ TEST(ShrunkListTest, ThePaintAfterAListShrankBringsItsRowsBackIntoView) {
 TEST(ShrunkListTest, TheAddRowCanBeClickedAgainOnceEveryAlarmIsDeleted) {
   FakeMainWindow window;
   window.data.alarms.resize(5);
-  window.view.scroll[0] = -140;
+  window.view.scroll[kAlarmPage] = -140;
   window.data.alarms.clear();
   RecordingCanvas canvas;
   window.shell.Paint(canvas);
   window.shell.LeftButtonDown(100, 60);
   window.shell.LeftButtonUp(100, 60);
-  EXPECT_EQ(window.host.alarmEditorCodes, std::vector<int>{9});
+  EXPECT_EQ(window.host.alarmEditors, std::vector<int>{kNewEntry});
 }
 
 TEST(ActivationTest, InactiveFollowsActivationAndRedraws) {

@@ -11,7 +11,7 @@ namespace {
 using ::testing::ElementsAre;
 
 struct StopwatchPage : ::testing::Test {
-  StopwatchPage() { window.view.page = 1; }
+  StopwatchPage() { window.view.page = kStopwatchPage; }
 
   int Hit(int x, int y) const { return window.shell.HitTest(x, y); }
   // As in the window, the press repaints before the release clicks.
@@ -127,11 +127,11 @@ TEST_F(StopwatchPage, LapsListNewestFirstWithTheirSplits) {
 TEST_F(StopwatchPage, ScrollingStopsAtThirtyPerLap) {
   window.data.stopwatch = {{9000, 1000, 3500}, 0};
   for (int step = 0; step < 5; ++step) window.shell.Wheel(-120);
-  EXPECT_EQ(window.view.scroll[1], -60);
+  EXPECT_EQ(window.view.scroll[kStopwatchPage], -60);
   window.data.stopwatch = {{9000}, 0};
-  window.view.scroll[1] = 0;
+  window.view.scroll[kStopwatchPage] = 0;
   window.shell.Wheel(-120);
-  EXPECT_EQ(window.view.scroll[1], 0);
+  EXPECT_EQ(window.view.scroll[kStopwatchPage], 0);
 }
 
 }  // namespace

@@ -18,9 +18,6 @@ namespace {
 
 using test::KeyScript;
 
-constexpr int kAddCode = 9;
-constexpr int kFirstRowCode = 10;
-
 class FixedClock final : public Clock {
  public:
   LocalTime Now() const override { return {2024, 5, 17, 9, 5, 7, 0, 5}; }
@@ -52,7 +49,7 @@ class EditorKeyboardTest : public ::testing::Test {
     if (editor == Editor::kCountdown) {
       OpenCountdownEditor(owner_, data_, file_, clock_);
     } else {
-      OpenAlarmEditor(owner_, data_, file_, clock_, editor == Editor::kAlarmAdd ? kAddCode : kFirstRowCode);
+      OpenAlarmEditor(owner_, data_, file_, clock_, editor == Editor::kAlarmAdd ? kNewEntry : 0);
     }
     EXPECT_TRUE(script.Began()) << "the dialog never put the focus on a control";
     EXPECT_FALSE(script.TimedOut()) << "the dialog was still open when the keys were done";
