@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <string>
 
+#include "system/abandonable_call.h"
 #include "system/socket_connector.h"
 
 namespace tockle {
@@ -45,7 +47,7 @@ bool WaitReady(int fd, short events, Milliseconds timeout, const Waiter& stop) {
     const auto left = std::chrono::ceil<Milliseconds>(deadline - SteadyClock::now());
     if (left.count() <= 0) return false;
     pollfd watched{fd, events, 0};
-    const int ready = poll(&watched, 1, static_cast<int>(std::min(left, kSocketStopPollInterval).count()));
+    const int ready = poll(&watched, 1, static_cast<int>(std::min(left, kStopPollInterval).count()));
     if (ready > 0) return true;
     if (ready < 0 && errno != EINTR) return false;
   }
@@ -83,6 +85,20 @@ class PosixConnection : public TcpConnection {
   const Waiter& stop_;
 };
 
+// The first IPv4 address only: a host with a dead first address is skipped like a dead host.
+std::optional<sockaddr_in> ResolveIPv4(const std::string& host, uint16_t port) {
+  addrinfo hints{};
+  hints.ai_family = AF_INET;
+  hints.ai_socktype = SOCK_STREAM;
+  hints.ai_protocol = IPPROTO_TCP;
+  addrinfo* found = nullptr;
+  if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return std::nullopt;
+  const AddressList addresses(found);
+  sockaddr_in address{};
+  std::memcpy(&address, addresses->ai_addr, sizeof(address));
+  return address;
+}
+
 bool ConnectedWithin(int fd, const sockaddr* address, socklen_t length, Milliseconds timeout,
                      const Waiter& stop) {
   if (connect(fd, address, length) == 0) return true;
@@ -97,22 +113,17 @@ class PosixConnector : public TcpConnector {
  public:
   std::unique_ptr<TcpConnection> Connect(const TimeServer& server, Milliseconds timeout,
                                          const Waiter& stop) override {
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    hints.ai_protocol = IPPROTO_TCP;
-    addrinfo* found = nullptr;
-    if (server.host.empty() ||
-        getaddrinfo(server.host.c_str(), std::to_string(server.port).c_str(), &hints, &found) != 0) {
-      return nullptr;
-    }
-    const AddressList addresses(found);
+    if (server.host.empty()) return nullptr;
+    const std::optional<sockaddr_in> address =
+        CallWithin<sockaddr_in>([server] { return ResolveIPv4(server.host, server.port); }, timeout, stop);
+    if (!address) return nullptr;
     auto connection = std::make_unique<PosixConnection>(
         socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_TCP), timeout, stop);
-    // The first address only: a host with a dead first address is skipped like a dead host.
     const int fd = connection->Descriptor();
-    if (fd < 0 || !ConnectedWithin(fd, addresses->ai_addr, addresses->ai_addrlen, timeout, stop))
+    if (fd < 0 ||
+        !ConnectedWithin(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address), timeout, stop)) {
       return nullptr;
+    }
     return connection;
   }
 };

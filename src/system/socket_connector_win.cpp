@@ -5,8 +5,10 @@
 #include <ws2tcpip.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
+#include "system/abandonable_call.h"
 #include "system/socket_connector.h"
 
 namespace tockle {
@@ -45,7 +47,7 @@ bool WaitReady(SOCKET socket, Readiness readiness, Milliseconds timeout, const W
   while (!stop.StopRequested()) {
     const auto left = std::chrono::ceil<Milliseconds>(deadline - SteadyClock::now());
     if (left.count() <= 0) return false;
-    const long sliceMs = static_cast<long>(std::min(left, kSocketStopPollInterval).count());
+    const long sliceMs = static_cast<long>(std::min(left, kStopPollInterval).count());
     timeval slice{sliceMs / 1000, (sliceMs % 1000) * 1000};
     fd_set ready;
     fd_set failed;
@@ -93,6 +95,41 @@ class WinsockConnection : public TcpConnection {
   const Waiter& stop_;
 };
 
+// Winsock, started and cleaned up once per owner (the library counts them).
+class WinsockSession {
+ public:
+  WinsockSession() {
+    WSADATA data;
+    started_ = WSAStartup(kWinsockVersion, &data) == 0;
+  }
+  WinsockSession(const WinsockSession&) = delete;
+  WinsockSession& operator=(const WinsockSession&) = delete;
+  ~WinsockSession() {
+    if (started_) WSACleanup();
+  }
+  bool Started() const { return started_; }
+
+ private:
+  bool started_ = false;
+};
+
+// The first IPv4 address only: a host with a dead first address is skipped like a dead host.
+// Runs on a helper thread that may outlive the connector, so it holds Winsock itself.
+std::optional<sockaddr_in> ResolveIPv4(const std::string& host, uint16_t port) {
+  const WinsockSession winsock;
+  if (!winsock.Started()) return std::nullopt;
+  addrinfo hints{};
+  hints.ai_family = AF_INET;
+  hints.ai_socktype = SOCK_STREAM;
+  hints.ai_protocol = IPPROTO_TCP;
+  addrinfo* found = nullptr;
+  if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return std::nullopt;
+  const AddressList addresses(found);
+  sockaddr_in address{};
+  std::memcpy(&address, addresses->ai_addr, sizeof(address));
+  return address;
+}
+
 bool ConnectedWithin(SOCKET socket, const sockaddr* address, int length, Milliseconds timeout,
                      const Waiter& stop) {
   u_long nonBlocking = 1;
@@ -108,32 +145,16 @@ bool ConnectedWithin(SOCKET socket, const sockaddr* address, int length, Millise
 
 class WinsockConnector : public TcpConnector {
  public:
-  WinsockConnector() {
-    WSADATA data;
-    started_ = WSAStartup(kWinsockVersion, &data) == 0;
-  }
-  WinsockConnector(const WinsockConnector&) = delete;
-  WinsockConnector& operator=(const WinsockConnector&) = delete;
-  ~WinsockConnector() override {
-    if (started_) WSACleanup();
-  }
-
   std::unique_ptr<TcpConnection> Connect(const TimeServer& server, Milliseconds timeout,
                                          const Waiter& stop) override {
-    if (!started_ || server.host.empty()) return nullptr;
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    hints.ai_protocol = IPPROTO_TCP;
-    addrinfo* found = nullptr;
-    if (getaddrinfo(server.host.c_str(), std::to_string(server.port).c_str(), &hints, &found) != 0)
-      return nullptr;
-    const AddressList addresses(found);
+    if (!winsock_.Started() || server.host.empty()) return nullptr;
+    const std::optional<sockaddr_in> address =
+        CallWithin<sockaddr_in>([server] { return ResolveIPv4(server.host, server.port); }, timeout, stop);
+    if (!address) return nullptr;
     auto connection =
         std::make_unique<WinsockConnection>(socket(AF_INET, SOCK_STREAM, IPPROTO_TCP), timeout, stop);
-    // The first address only: a host with a dead first address is skipped like a dead host.
     if (connection->Socket() == INVALID_SOCKET ||
-        !ConnectedWithin(connection->Socket(), addresses->ai_addr, static_cast<int>(addresses->ai_addrlen),
+        !ConnectedWithin(connection->Socket(), reinterpret_cast<const sockaddr*>(&*address), sizeof(*address),
                          timeout, stop)) {
       return nullptr;
     }
@@ -141,7 +162,7 @@ class WinsockConnector : public TcpConnector {
   }
 
  private:
-  bool started_ = false;
+  const WinsockSession winsock_;
 };
 
 }  // namespace

@@ -20,6 +20,10 @@ struct TimeServer {
   uint16_t port = 80;
 };
 
+// Waits on what a stop request cannot wake (a socket, a name lookup) go in slices this long,
+// looking at the request between them: how long quitting may wait for the check's thread.
+constexpr std::chrono::milliseconds kStopPollInterval{50};
+
 // Every wait of the check ends early once the program asks it to stop.
 class Waiter {
  public:
