@@ -28,7 +28,12 @@ std::optional<Result> CallWithin(std::function<std::optional<Result>()> call,
   const auto shared = std::make_shared<Shared>();
   try {
     std::thread([shared, call = std::move(call)] {
-      std::optional<Result> result = call();
+      std::optional<Result> result;
+      // Nothing may leave a thread's entry; a call that throws gives nothing.
+      try {
+        result = call();
+      } catch (...) {
+      }
       const std::lock_guard lock(shared->mutex);
       shared->result = std::move(result);
       shared->finished = true;

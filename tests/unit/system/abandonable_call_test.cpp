@@ -30,10 +30,13 @@ std::function<std::optional<int>()> BlockedCall(const std::shared_ptr<Gate>& gat
   };
 }
 
-TEST(CallWithinTest, GivesTheResultOfACallThatReturnsInTime) {
+TEST(CallWithinTest, GivesTheResultOfACallThatReturnsInTimeAndNothingForOneThatThrows) {
   StopSignal stop;
   EXPECT_EQ(CallWithin<int>([] { return std::optional<int>(42); }, milliseconds(20000), stop), 42);
   EXPECT_EQ(CallWithin<int>([] { return std::optional<int>(); }, milliseconds(20000), stop), std::nullopt);
+  EXPECT_EQ(
+      CallWithin<int>([]() -> std::optional<int> { throw std::bad_alloc(); }, milliseconds(20000), stop),
+      std::nullopt);
 }
 
 TEST(CallWithinTest, StopsWaitingOnATimeOutOrAStopAndLeavesTheCallToFinish) {
