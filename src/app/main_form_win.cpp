@@ -142,7 +142,7 @@ void MainForm::ShowTrayIcon(bool shown) {
   }
 }
 
-void MainForm::StartTimeCheck() {}
+void MainForm::StartTimeCheck() { timeCheck_ = StartOnlineTimeCheck(); }
 
 bool MainForm::AutostartShortcutExists() {
   wchar_t folder[MAX_PATH] = {};

@@ -18,6 +18,7 @@
 #include "reminders/reminder_host.h"
 #include "reminders/reminder_tick.h"
 #include "reminders/reminder_windows_win.h"
+#include "system/time_check_win.h"
 #include "system/tray_icon_win.h"
 #include "system/window_commands_win.h"
 
@@ -88,6 +89,8 @@ class MainForm : public Form, private StartupEffects, private MainWindowHost, pr
   WindowHooks winHook1_;
   UniqueMenu trayMenu_;
   UniqueBitmap menuBitmap_;
+  // Last: destroying the form stops the check's thread first.
+  std::unique_ptr<OnlineTimeCheck> timeCheck_;
 };
 
 }  // namespace tockle

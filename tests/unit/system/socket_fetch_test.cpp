@@ -1,0 +1,141 @@
+// The fetch through real sockets against servers on 127.0.0.1, and the check's thread:
+// time-outs move on to the next server, and quitting ends the thread promptly.
+#include <gtest/gtest.h>
+
+#include <future>
+
+#include "loopback_server.h"
+#include "system/http_reply.h"
+#include "system/socket_connector.h"
+#include "system/stop_signal.h"
+#include "system/time_check.h"
+#include "system/time_check_thread.h"
+#include "time_check_fakes.h"
+#include "utc_time_printer.h"
+#include "wait_until.h"
+
+namespace tockle {
+namespace {
+
+using std::chrono::milliseconds;
+using test::LoopbackServer;
+using test::ServerManner;
+
+constexpr char kLoopback[] = "127.0.0.1";
+const std::string kDatedReply =
+    "HTTP/1.1 200 OK\r\nServer: t\r\nDate: Mon, 07 Dec 2026 01:23:45 GMT\r\n\r\n<html>";
+const std::string kUndatedReply = "HTTP/1.1 200 OK\r\nServer: t\r\n\r\n<html>";
+const TimeCheckTimings kShortTimings{milliseconds(1), milliseconds(1), milliseconds(2000), milliseconds(300)};
+// Long enough that only a stop request can end a wait while the test runs.
+const TimeCheckTimings kLongTimings{milliseconds(60000), milliseconds(60000), milliseconds(60000),
+                                    milliseconds(60000)};
+
+struct FetchCase {
+  const char* name;
+  ServerManner manner;
+  std::string reply;
+  std::optional<std::string_view> date;
+};
+
+TEST(SocketFetchTest, ReadsTheHeaderBlockHoweverTheServerSendsIt) {
+  const FetchCase cases[] = {
+      {"whole reply", ServerManner::kWholeReply, kDatedReply, "Mon, 07 Dec 2026 01:23:45 GMT"},
+      {"byte by byte", ServerManner::kByteByByte, kDatedReply, "Mon, 07 Dec 2026 01:23:45 GMT"},
+      {"no Date header", ServerManner::kWholeReply, kUndatedReply, std::nullopt},
+      {"silent", ServerManner::kSilent, "", std::nullopt},
+      {"closes at once", ServerManner::kClosesAtOnce, "", std::nullopt},
+  };
+  const std::unique_ptr<TcpConnector> connector = MakeSocketConnector();
+  StopSignal stop;
+  for (const FetchCase& c : cases) {
+    LoopbackServer server(c.manner, c.reply);
+    const std::string headers =
+        FetchReplyHeaders({kLoopback, server.Port()}, kShortTimings, *connector, stop);
+    EXPECT_EQ(DateHeaderValue(headers), c.date) << c.name;
+    EXPECT_EQ(server.Connections(), 1) << c.name;
+    if (c.manner != ServerManner::kClosesAtOnce) {
+      EXPECT_EQ(server.LastRequest(), DateRequestText(kLoopback)) << c.name;
+    }
+  }
+}
+
+TEST(SocketFetchTest, ClosedPortAndEmptyHostGiveNothing) {
+  const std::unique_ptr<TcpConnector> connector = MakeSocketConnector();
+  StopSignal stop;
+  EXPECT_EQ(FetchReplyHeaders({kLoopback, LoopbackServer::ClosedPort()}, kShortTimings, *connector, stop),
+            "");
+  EXPECT_EQ(FetchReplyHeaders({"", 80}, kShortTimings, *connector, stop), "");
+}
+
+TEST(SocketFetchTest, DeadServersAreSkippedUntilOneGivesARealTime) {
+  LoopbackServer silent(ServerManner::kSilent);
+  LoopbackServer undated(ServerManner::kWholeReply, kUndatedReply);
+  LoopbackServer dated(ServerManner::kByteByByte, kDatedReply);
+  const TimeCheckPlan plan{{{kLoopback, LoopbackServer::ClosedPort()},
+                            {kLoopback, silent.Port()},
+                            {kLoopback, undated.Port()},
+                            {kLoopback, dated.Port()}},
+                           kShortTimings};
+  test::CountingConnectivity connectivity(0);
+  const std::unique_ptr<TcpConnector> connector = MakeSocketConnector();
+  test::RecordingClockSetter setter;
+  StopSignal waiter;
+  EXPECT_EQ(RunTimeCheck(plan, {connectivity, *connector, setter, waiter}), TimeCheckOutcome::kClockSet);
+  EXPECT_EQ(silent.Connections(), 1);
+  EXPECT_EQ(undated.Connections(), 1);
+  EXPECT_EQ(setter.Times(), (std::vector<UtcTime>{{2026, 12, 7, 1, 23, 45}}));
+}
+
+class TimeCheckThreadTest : public testing::Test {
+ protected:
+  std::unique_ptr<TimeCheckThread> Start(TimeCheckPlan plan, int offlineAnswers) {
+    connectivity_ = std::make_unique<test::CountingConnectivity>(offlineAnswers);
+    return std::make_unique<TimeCheckThread>(std::move(plan), *connectivity_, *connector_, setter_);
+  }
+
+  // The owner's destruction must not wait for the long time-outs.
+  static bool StopsPromptly(std::unique_ptr<TimeCheckThread> thread) {
+    auto stopped = std::async(std::launch::async, [&thread] { thread.reset(); });
+    return stopped.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+  }
+
+  std::unique_ptr<test::CountingConnectivity> connectivity_;
+  const std::unique_ptr<TcpConnector> connector_ = MakeSocketConnector();
+  test::RecordingClockSetter setter_;
+};
+
+TEST_F(TimeCheckThreadTest, SetsTheClockAndFinishes) {
+  LoopbackServer dated(ServerManner::kWholeReply, kDatedReply);
+  auto thread = Start({{{kLoopback, dated.Port()}}, kShortTimings}, 2);
+  ASSERT_TRUE(test::WaitUntil([&] { return thread->Finished(); }));
+  EXPECT_EQ(connectivity_->questions, 3);
+  EXPECT_EQ(setter_.Times(), (std::vector<UtcTime>{{2026, 12, 7, 1, 23, 45}}));
+}
+
+TEST_F(TimeCheckThreadTest, OfflineKeepsAskingAndNeverSetsTheClock) {
+  LoopbackServer dated(ServerManner::kWholeReply, kDatedReply);
+  auto thread = Start({{{kLoopback, dated.Port()}}, kShortTimings}, INT32_MAX);
+  ASSERT_TRUE(test::WaitUntil([&] { return connectivity_->questions >= 20; }));
+  EXPECT_FALSE(thread->Finished());
+  EXPECT_TRUE(StopsPromptly(std::move(thread)));
+  EXPECT_EQ(dated.Connections(), 0);
+  EXPECT_TRUE(setter_.Times().empty());
+}
+
+TEST_F(TimeCheckThreadTest, QuittingDuringTheFirstWaitEndsPromptly) {
+  auto thread = Start({{{kLoopback, 80}}, kLongTimings}, 0);
+  EXPECT_TRUE(StopsPromptly(std::move(thread)));
+  EXPECT_EQ(connectivity_->questions, 0);
+}
+
+TEST_F(TimeCheckThreadTest, QuittingWhileASilentServerHoldsTheConnectionEndsPromptly) {
+  LoopbackServer silent(ServerManner::kSilent);
+  TimeCheckTimings timings = kLongTimings;
+  timings.firstWait = milliseconds(0);
+  auto thread = Start({{{kLoopback, silent.Port()}}, timings}, 0);
+  ASSERT_TRUE(test::WaitUntil([&] { return silent.Connections() == 1; }));
+  EXPECT_TRUE(StopsPromptly(std::move(thread)));
+}
+
+}  // namespace
+}  // namespace tockle

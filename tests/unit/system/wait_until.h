@@ -1,0 +1,20 @@
+// Waiting in threaded tests: polls a condition until it holds or a generous time-out passes.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace tockle::test {
+
+inline bool WaitUntil(const std::function<bool()>& condition,
+                      std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+}  // namespace tockle::test

@@ -1,0 +1,146 @@
+// The clock check under Windows: Winsock fetches from servers on 127.0.0.1, the check's
+// thread with a recording clock setter, and the UTC time the real setter would be given.
+#include "system/time_check_win.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+
+#include "../../unit/system/time_check_fakes.h"
+#include "../../unit/system/utc_time_printer.h"
+#include "pump_until.h"
+#include "system/http_reply.h"
+#include "system/socket_connector.h"
+#include "winsock_loopback_server.h"
+
+namespace tockle {
+namespace {
+
+using std::chrono::milliseconds;
+using test::ServerManner;
+using Server = test::WinsockLoopbackServer;
+
+constexpr char kLoopback[] = "127.0.0.1";
+const std::string kDatedReply =
+    "HTTP/1.1 200 OK\r\nServer: t\r\nDate: Thu, 31 Dec 2026 20:00:00 GMT\r\n\r\n<html>";
+const std::string kUndatedReply = "HTTP/1.1 200 OK\r\nServer: t\r\n\r\n<html>";
+const UtcTime kYearEnd{2026, 12, 31, 20, 0, 0};
+const TimeCheckTimings kShortTimings{milliseconds(1), milliseconds(1), milliseconds(3000), milliseconds(500)};
+// Long enough that only a stop request can end a wait while the test runs.
+const TimeCheckTimings kLongTimings{milliseconds(60000), milliseconds(60000), milliseconds(60000),
+                                    milliseconds(60000)};
+
+struct FetchCase {
+  const char* name;
+  ServerManner manner;
+  std::string reply;
+  std::optional<std::string_view> date;
+};
+
+TEST(WinsockFetchTest, ReadsTheHeaderBlockHoweverTheServerSendsIt) {
+  const FetchCase cases[] = {
+      {"whole reply", ServerManner::kWholeReply, kDatedReply, "Thu, 31 Dec 2026 20:00:00 GMT"},
+      {"byte by byte", ServerManner::kByteByByte, kDatedReply, "Thu, 31 Dec 2026 20:00:00 GMT"},
+      {"no Date header", ServerManner::kWholeReply, kUndatedReply, std::nullopt},
+      {"silent", ServerManner::kSilent, "", std::nullopt},
+      {"closes at once", ServerManner::kClosesAtOnce, "", std::nullopt},
+  };
+  const std::unique_ptr<TcpConnector> connector = MakeSocketConnector();
+  StopSignal stop;
+  for (const FetchCase& c : cases) {
+    Server server(c.manner, c.reply);
+    const std::string headers =
+        FetchReplyHeaders({kLoopback, server.Port()}, kShortTimings, *connector, stop);
+    EXPECT_EQ(DateHeaderValue(headers), c.date) << c.name;
+    EXPECT_EQ(server.Connections(), 1) << c.name;
+    if (c.manner != ServerManner::kClosesAtOnce) {
+      EXPECT_EQ(server.LastRequest(), DateRequestText(kLoopback)) << c.name;
+    }
+  }
+}
+
+TEST(WinsockFetchTest, ClosedPortGivesNothing) {
+  const std::unique_ptr<TcpConnector> connector = MakeSocketConnector();
+  StopSignal stop;
+  EXPECT_EQ(FetchReplyHeaders({kLoopback, Server::ClosedPort()}, kShortTimings, *connector, stop), "");
+}
+
+// Windows' own conversion stands in for a user in UTC+8: the year-end reply of a server
+// is the first hours of the new year there.
+TEST(SystemClockSetterTest, UtcTimeOfTheHeaderIsLocalTimeInTheUsersZone) {
+  const SYSTEMTIME utc = SystemTimeFromUtc(kYearEnd, 123);
+  TIME_ZONE_INFORMATION chinaStandardTime{};
+  chinaStandardTime.Bias = -8 * 60;
+  SYSTEMTIME local{};
+  ASSERT_TRUE(SystemTimeToTzSpecificLocalTime(&chinaStandardTime, &utc, &local));
+  EXPECT_EQ(local.wYear, 2027);
+  EXPECT_EQ(local.wMonth, 1);
+  EXPECT_EQ(local.wDay, 1);
+  EXPECT_EQ(local.wHour, 4);
+  EXPECT_EQ(local.wMinute, 0);
+  EXPECT_EQ(local.wSecond, 0);
+  EXPECT_EQ(local.wMilliseconds, 123);
+}
+
+class TimeCheckThreadWinTest : public testing::Test {
+ protected:
+  std::unique_ptr<TimeCheckThread> Start(TimeCheckPlan plan, int offlineAnswers) {
+    connectivity_ = std::make_unique<test::CountingConnectivity>(offlineAnswers);
+    return std::make_unique<TimeCheckThread>(std::move(plan), *connectivity_, *connector_, setter_);
+  }
+
+  // The owner's destruction must not wait for the long time-outs.
+  static bool StopsPromptly(std::unique_ptr<TimeCheckThread> thread) {
+    auto stopped = std::async(std::launch::async, [&thread] { thread.reset(); });
+    return stopped.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+  }
+
+  std::unique_ptr<test::CountingConnectivity> connectivity_;
+  const std::unique_ptr<TcpConnector> connector_ = MakeSocketConnector();
+  test::RecordingClockSetter setter_;
+};
+
+TEST_F(TimeCheckThreadWinTest, DeadServersAreSkippedUntilOneGivesARealTime) {
+  Server silent(ServerManner::kSilent);
+  Server undated(ServerManner::kWholeReply, kUndatedReply);
+  Server dated(ServerManner::kByteByByte, kDatedReply);
+  auto thread = Start({{{kLoopback, Server::ClosedPort()},
+                        {kLoopback, silent.Port()},
+                        {kLoopback, undated.Port()},
+                        {kLoopback, dated.Port()}},
+                       kShortTimings},
+                      2);
+  ASSERT_TRUE(PumpUntil([&] { return thread->Finished(); }, 30000));
+  EXPECT_EQ(connectivity_->questions, 3);
+  EXPECT_EQ(silent.Connections(), 1);
+  EXPECT_EQ(undated.Connections(), 1);
+  EXPECT_EQ(setter_.Times(), std::vector<UtcTime>{kYearEnd});
+}
+
+TEST_F(TimeCheckThreadWinTest, OfflineKeepsAskingAndNeverSetsTheClock) {
+  Server dated(ServerManner::kWholeReply, kDatedReply);
+  auto thread = Start({{{kLoopback, dated.Port()}}, kShortTimings}, INT32_MAX);
+  ASSERT_TRUE(PumpUntil([&] { return connectivity_->questions >= 20; }, 30000));
+  EXPECT_FALSE(thread->Finished());
+  EXPECT_TRUE(StopsPromptly(std::move(thread)));
+  EXPECT_EQ(dated.Connections(), 0);
+  EXPECT_TRUE(setter_.Times().empty());
+}
+
+TEST_F(TimeCheckThreadWinTest, QuittingDuringTheFirstWaitEndsPromptly) {
+  auto thread = Start({{{kLoopback, 80}}, kLongTimings}, 0);
+  EXPECT_TRUE(StopsPromptly(std::move(thread)));
+  EXPECT_EQ(connectivity_->questions, 0);
+}
+
+TEST_F(TimeCheckThreadWinTest, QuittingWhileASilentServerHoldsTheConnectionEndsPromptly) {
+  Server silent(ServerManner::kSilent);
+  TimeCheckTimings timings = kLongTimings;
+  timings.firstWait = milliseconds(0);
+  auto thread = Start({{{kLoopback, silent.Port()}}, timings}, 0);
+  ASSERT_TRUE(PumpUntil([&] { return silent.Connections() == 1; }, 30000));
+  EXPECT_TRUE(StopsPromptly(std::move(thread)));
+}
+
+}  // namespace
+}  // namespace tockle
