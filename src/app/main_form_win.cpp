@@ -4,9 +4,8 @@
 #include <shlobj.h>
 
 #include "core/app_data_file.h"
-#include "core/gbk_text.h"
-#include "core/list_values.h"
 #include "core/settings.h"
+#include "core/settings_keys.h"
 #include "editors/alarm_editor_win.h"
 #include "editors/countdown_editor_win.h"
 #include "forms/gdi_canvas_win.h"
@@ -113,8 +112,7 @@ void MainForm::Load() {
   LoadAppData(data_, file_, clock_, *this);
   view_.page = data_.page;
   InstallMessageBoxPlacement();
-  const std::string shown = file_.ReadKey(SettingsSection(), Utf16ToGbk(u"显示"), "1");
-  if (ReadInt32(GbkToUtf16(shown)) == 1) PostMessageW(Handle(), WM_COMMAND, kCommandShow, 0);
+  if (ReadWindowShown(file_.Snapshot())) PostMessageW(Handle(), WM_COMMAND, kCommandShow, 0);
 }
 
 void MainForm::BuildTrayMenu() {

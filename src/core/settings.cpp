@@ -52,14 +52,10 @@ void SwitchTrayIcon(bool wasOn, AppSettings& settings, DataFile& file, SettingsH
   // Hiding on close without a tray icon would leave no way back to the window.
   if (!OptionOn(settings, kOptionCloseHides)) return;
   SetOptionState(settings, kOptionCloseHides, false);
-  file.WriteKey(SettingsSection(), OptionKey(kOptionCloseHides), settings.options[kOptionCloseHides]);
+  WriteOptionText(file, kOptionCloseHides, settings.options[kOptionCloseHides]);
 }
 
 }  // namespace
-
-std::string SettingsSection() { return Utf16ToGbk(u"设置"); }
-
-std::string OptionKey(int index) { return std::to_string(index); }
 
 std::string BuiltInOptionText(int index) { return Utf16ToGbk(kBuiltInTexts.at(index)); }
 
@@ -83,9 +79,8 @@ void SetOptionState(AppSettings& settings, int index, bool on) {
 }
 
 void LoadSettings(AppSettings& settings, const DataFileSnapshot& file) {
-  const std::string section = SettingsSection();
   for (int i = 0; i < kOptionCount; ++i) {
-    settings.options[i] = CutToBytes(file.ReadKey(section, OptionKey(i), BuiltInOptionText(i)), kOptionBytes);
+    settings.options[i] = CutToBytes(ReadOptionText(file, i, BuiltInOptionText(i)), kOptionBytes);
   }
 }
 
@@ -105,7 +100,7 @@ bool ToggleOption(AppSettings& settings, int index, DataFile& file, SettingsHost
       break;
   }
   SetOptionState(settings, index, !wasOn);
-  file.WriteKey(SettingsSection(), OptionKey(index), settings.options[index]);
+  WriteOptionText(file, index, settings.options[index]);
   return true;
 }
 

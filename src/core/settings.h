@@ -7,6 +7,7 @@
 #include "core/app_data.h"
 #include "core/data_file.h"
 #include "core/settings_host.h"
+#include "core/settings_keys.h"
 
 namespace tockle {
 
@@ -20,10 +21,6 @@ enum OptionIndex : int {
   kOptionTimeCheck = 6,
 };
 inline constexpr int kOptionCount = 7;
-
-// The GBK names of the settings section and of an option's key.
-std::string SettingsSection();
-std::string OptionKey(int index);
 
 // The built-in text of option `index`, state digit and label, in GBK.
 std::string BuiltInOptionText(int index);

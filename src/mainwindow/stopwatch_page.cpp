@@ -4,8 +4,8 @@
 
 #include "calendar/duration_text.h"
 #include "core/app_data_file.h"
-#include "core/gbk_text.h"
 #include "core/settings.h"
+#include "core/settings_keys.h"
 #include "mainwindow/pages.h"
 
 namespace tockle {
@@ -33,7 +33,6 @@ constexpr Argb kNoFill = 0;
 constexpr Argb kOutline = 0xFF000000;
 
 // The settings key that remembers a running stopwatch across a restart.
-constexpr std::u16string_view kStartMarkKey = u"秒表";
 constexpr std::u16string_view kBoldFace = u"黑体";
 constexpr std::u16string_view kSmallFace = u"Microsoft YaHei";
 
@@ -161,7 +160,7 @@ class StopwatchPageImpl final : public Page {
     StopwatchState& stopwatch = context.data.stopwatch;
     ApplyClick(stopwatch, context.clock, code);
     SaveStopwatch(context.data, context.file);
-    context.file.WriteKey(SettingsSection(), Utf16ToGbk(kStartMarkKey), std::to_string(stopwatch.startMark));
+    WriteStopwatchMark(context.file, stopwatch.startMark);
     return code;
   }
 
