@@ -24,6 +24,8 @@ constexpr std::u16string_view kAutostartAdvice =
     u"管理员方式打开本软件后，再设置。\r\n"
     u"正常使用软件时不可以用管理员方式打开";
 
+constexpr std::u16string_view kStillHereText = u"Tockle并没有关闭，还在这里，点击它立即显示。";
+
 std::u16string AutostartFailure(bool removing) {
   std::u16string text(removing ? kRemovingFailedLine : kAddingFailedLine);
   text += u"\r\n";
@@ -102,6 +104,21 @@ bool ToggleOption(AppSettings& settings, int index, DataFile& file, SettingsHost
   SetOptionState(settings, index, !wasOn);
   WriteOptionText(file, index, settings.options[index]);
   return true;
+}
+
+void PressCloseButton(const AppSettings& settings, SettingsHost& host) {
+  if (!OptionOn(settings, kOptionCloseHides)) {
+    host.CloseMainWindow();
+    return;
+  }
+  if (OptionOn(settings, kOptionTrayIcon)) {
+    host.AddTrayIcon();
+  } else {
+    host.RemoveTrayIcon();
+  }
+  host.HideMainWindow();
+  // Shows the icon again even with the tray option off: it is the only way back to the window.
+  host.ShowTrayBalloon(kStillHereText);
 }
 
 }  // namespace tockle

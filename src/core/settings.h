@@ -40,4 +40,8 @@ void LoadSettings(AppSettings& settings, const DataFileSnapshot& file);
 // key. Returns false, changing and writing nothing, when the effect failed.
 bool ToggleOption(AppSettings& settings, int index, DataFile& file, SettingsHost& host);
 
+// The settings page's close button: ends the program, or, with "点关闭按钮为隐藏"
+// on, hides the window and leaves a balloon on the tray icon to bring it back.
+void PressCloseButton(const AppSettings& settings, SettingsHost& host);
+
 }  // namespace tockle
