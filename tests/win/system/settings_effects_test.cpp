@@ -1,6 +1,6 @@
-// The autostart switch against the real shell: the Startup folder's shortcut
-// made, read back through the link interface, removed, taken as option 1 at the
-// next start, and a refused change reported with the switch left as it was.
+// The settings' effects against the real shell: the Startup folder's shortcut made,
+// read back through the link interface, removed, taken as option 1 at the next start,
+// a refused change reported with the switch left as it was, and help that cannot open.
 #include <windows.h>
 
 #include <shlobj.h>
@@ -72,15 +72,15 @@ class OwnerWindow final : public Form {
   }
 };
 
-// Presses OK on the first box with the caption, from a thread of its own, while
+// Presses OK on the first box with its caption, from a thread of its own, while
 // the test's thread sits in the box's modal loop.
 class MessageBoxPresser {
  public:
-  MessageBoxPresser()
-      : thread_([this] {
+  explicit MessageBoxPresser(const wchar_t* caption)
+      : thread_([this, caption] {
           const DWORD start = GetTickCount();
           while (GetTickCount() - start < kTimeoutMs) {
-            if (HWND box = FindWindowW(L"#32770", kCaption)) {
+            if (HWND box = FindWindowW(L"#32770", caption)) {
               wchar_t message[512] = {};
               // The box's text sits in its static control, id 0xFFFF.
               GetDlgItemTextW(box, 0xFFFF, message, 512);
@@ -103,11 +103,11 @@ class MessageBoxPresser {
   std::thread thread_;
 };
 
-class AutostartTest : public ::testing::Test {
+class SettingsEffectsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FormSpec spec;
-    spec.className = L"TockleAutostartTest";
+    spec.className = L"TockleSettingsEffectsTest";
     spec.style = WS_POPUP;
     spec.width = 10;
     spec.height = 10;
@@ -132,8 +132,8 @@ class AutostartTest : public ::testing::Test {
   }
   static std::string Option(std::u16string_view text) { return Utf16ToGbk(text); }
   // Lets the posted request for the box arrive; the presser ends the box's loop.
-  void ShowTheBoxAndPressIt(std::wstring& text) {
-    MessageBoxPresser presser;
+  void ShowTheBoxAndPressIt(std::wstring& text, const wchar_t* caption = kCaption) {
+    MessageBoxPresser presser(caption);
     PumpUntil([&] { return presser.pressed.load(); }, 20000);
     text = presser.text;
   }
@@ -148,7 +148,7 @@ class AutostartTest : public ::testing::Test {
   AppSettings settings_;
 };
 
-TEST_F(AutostartTest, ShortcutIsMadeInTheStartupFolderAndRemovedAgain) {
+TEST_F(SettingsEffectsTest, ShortcutIsMadeInTheStartupFolderAndRemovedAgain) {
   wchar_t startup[MAX_PATH] = {};
   ASSERT_TRUE(SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_STARTUP, nullptr, SHGFP_TYPE_CURRENT, startup)));
   EXPECT_EQ(AutostartShortcutPath(), std::wstring(startup) + L"\\Tockle.lnk");
@@ -168,7 +168,7 @@ TEST_F(AutostartTest, ShortcutIsMadeInTheStartupFolderAndRemovedAgain) {
   EXPECT_EQ(StoredKey(), Option(u"0|开机启动软件"));
 }
 
-TEST_F(AutostartTest, AStaleShortcutIsReplaced) {
+TEST_F(SettingsEffectsTest, AStaleShortcutIsReplaced) {
   HANDLE stale =
       CreateFileW(AutostartShortcutPath().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
   ASSERT_NE(stale, INVALID_HANDLE_VALUE);
@@ -187,7 +187,7 @@ class ShortcutOnly final : public StartupEffects {
   void PlaceWindow(const AppSettings&, const DataFile&) override {}
 };
 
-TEST_F(AutostartTest, TheNextStartTakesTheOptionFromTheFolder) {
+TEST_F(SettingsEffectsTest, TheNextStartTakesTheOptionFromTheFolder) {
   file_.WriteKey(SettingsSection(), OptionKey(kOptionAutostart), Option(u"0|开机启动软件"));
   ASSERT_TRUE(Toggle());
   // The file says off, the folder says on.
@@ -204,7 +204,7 @@ TEST_F(AutostartTest, TheNextStartTakesTheOptionFromTheFolder) {
   EXPECT_FALSE(OptionOn(data.settings, kOptionAutostart));
 }
 
-TEST_F(AutostartTest, ARefusedShortcutShowsTheMessageAndKeepsTheSwitch) {
+TEST_F(SettingsEffectsTest, ARefusedShortcutShowsTheMessageAndKeepsTheSwitch) {
   // Something in the way of the file, as security software would be.
   ASSERT_TRUE(CreateDirectoryW(AutostartShortcutPath().c_str(), nullptr));
   EXPECT_FALSE(Toggle());
@@ -216,7 +216,7 @@ TEST_F(AutostartTest, ARefusedShortcutShowsTheMessageAndKeepsTheSwitch) {
   EXPECT_EQ(StoredKey(), "none") << "nothing is written after a failure";
 }
 
-TEST_F(AutostartTest, AShortcutThatCannotBeRemovedShowsTheMessageAndKeepsTheSwitch) {
+TEST_F(SettingsEffectsTest, AShortcutThatCannotBeRemovedShowsTheMessageAndKeepsTheSwitch) {
   ASSERT_TRUE(Toggle());
   // Held open without sharing deletion, the file cannot go.
   HANDLE held = CreateFileW(AutostartShortcutPath().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
@@ -229,6 +229,15 @@ TEST_F(AutostartTest, AShortcutThatCannotBeRemovedShowsTheMessageAndKeepsTheSwit
   EXPECT_EQ(text.substr(0, 8), L"清除开机启动失败");
   EXPECT_EQ(settings_.options[kOptionAutostart], Option(u"1|开机启动软件"));
   EXPECT_EQ(StoredKey(), Option(u"1|开机启动软件"));
+}
+
+// This test program carries no help resource, as if the page could not be written.
+TEST_F(SettingsEffectsTest, HelpThatCannotBeOpenedIsReportedInATockleBox) {
+  effects_->OpenHelp();
+  std::wstring text;
+  ShowTheBoxAndPressIt(text, L"Tockle");
+  EXPECT_NE(text.find(L"Tockle帮助.html"), std::wstring::npos) << "the box names the page";
+  EXPECT_EQ(StoredKey(), "none") << "the help button writes nothing";
 }
 
 }  // namespace
