@@ -18,13 +18,29 @@ foreach(name ${TOCKLE_SUBSYSTEMS})
   endif()
 endforeach()
 
+# The help page travels inside the exe: the user part of the README, pictures embedded.
+find_program(TOCKLE_PYTHON3 python3 REQUIRED)
+set(help_page_dir ${CMAKE_BINARY_DIR}/help)
+set(help_page ${help_page_dir}/tockle_help.html)
+file(GLOB help_pictures CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/images/*.png)
+add_custom_command(
+  OUTPUT ${help_page}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${help_page_dir}
+  COMMAND ${TOCKLE_PYTHON3} ${PROJECT_SOURCE_DIR}/scripts/readme_to_help.py ${PROJECT_SOURCE_DIR}/README.md
+          ${help_page}
+  DEPENDS ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/scripts/readme_to_help.py ${help_pictures}
+  COMMENT "Making the help page from the README")
+add_custom_target(help_page DEPENDS ${help_page})
+
 file(GLOB app_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/app/*.cpp)
 add_executable(Tockle WIN32 ${app_sources} ${PROJECT_SOURCE_DIR}/resources/tockle.rc)
+add_dependencies(Tockle help_page)
+target_include_directories(Tockle PRIVATE ${help_page_dir})
 target_link_options(Tockle PRIVATE -municode)
 target_link_libraries(Tockle PRIVATE tockle_reminders tockle_editors tockle_system tockle_forms)
 set_target_properties(Tockle PROPERTIES OUTPUT_NAME Tockle)
 set_source_files_properties(${PROJECT_SOURCE_DIR}/resources/tockle.rc PROPERTIES
-  OBJECT_DEPENDS "${PROJECT_SOURCE_DIR}/resources/tockle.manifest;${PROJECT_SOURCE_DIR}/resources/images/app.ico;${PROJECT_SOURCE_DIR}/resources/images/tray.ico;${PROJECT_SOURCE_DIR}/resources/images/clock128.png")
+  OBJECT_DEPENDS "${PROJECT_SOURCE_DIR}/resources/tockle.manifest;${PROJECT_SOURCE_DIR}/resources/images/app.ico;${PROJECT_SOURCE_DIR}/resources/images/tray.ico;${PROJECT_SOURCE_DIR}/resources/images/clock128.png;${help_page}")
 
 set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)

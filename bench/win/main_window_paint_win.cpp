@@ -25,6 +25,22 @@ namespace {
 
 constexpr int kPaintsPerPage = 400;
 
+// Painting never reaches the settings' effects.
+class NoSettingsEffects final : public SettingsHost {
+ public:
+  void InvertTopmost() override {}
+  void CreateAutostartShortcut() override {}
+  void DeleteAutostartShortcut() override {}
+  bool AutostartShortcutExists() override { return false; }
+  void AddTrayIcon() override {}
+  void RemoveTrayIcon() override {}
+  void ShowError(std::u16string_view, std::u16string_view) override {}
+  void ShowTrayBalloon(std::u16string_view) override {}
+  void HideMainWindow() override {}
+  void CloseMainWindow() override {}
+  void OpenHelp() override {}
+};
+
 class PaintedWindow final : public Form, private MainWindowHost {
  public:
   PaintedWindow() : file_(u"paint-timing-unused.INI") {
@@ -115,12 +131,14 @@ class PaintedWindow final : public Form, private MainWindowHost {
   void OpenAlarmEditor(int) override {}
   void OpenCountdownEditor() override {}
   void OpenDatedEntryEditor(DatedList, int) override {}
+  SettingsHost& Settings() override { return settingsEffects_; }
 
   AppData data_;
   MainViewState view_;
   DataFile file_;
   SystemClock clock_;
   std::unique_ptr<MainWindowShell> shell_;
+  NoSettingsEffects settingsEffects_;
 };
 
 int Run() {

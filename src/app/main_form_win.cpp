@@ -1,12 +1,9 @@
 // The main window's wiring: Windows messages in, calls on the program's logic out.
 #include "app/main_form_win.h"
 
-#include <shlobj.h>
-
 #include "core/app_data_file.h"
-#include "core/gbk_text.h"
-#include "core/list_values.h"
 #include "core/settings.h"
+#include "core/settings_keys.h"
 #include "editors/alarm_editor_win.h"
 #include "editors/countdown_editor_win.h"
 #include "forms/gdi_canvas_win.h"
@@ -14,6 +11,7 @@
 #include "forms/screen_geometry_win.h"
 #include "forms/screen_scale_win.h"
 #include "forms/wide_text_win.h"
+#include "system/autostart_shortcut_win.h"
 #include "system/window_placement.h"
 
 namespace tockle {
@@ -90,6 +88,8 @@ bool MainForm::Create() {
   timer1_->SetEnabled(true);
   trayIco1_ = std::make_unique<TrayIcon>(Handle(), kTrayIconId, kTrayCallbackOffset, L"ICON_DR2");
   commands_ = std::make_unique<WindowCommands>(Handle(), *trayIco1_, data_.settings, file_);
+  settingsEffects_ = std::make_unique<SettingsEffects>(Handle(), *trayIco1_, Wide(info_.executableFolder),
+                                                       Wide(info_.executableName));
   escapeTarget = Handle();
   winHook1_.AddThreadHook(WH_KEYBOARD, KeyboardHook);
   sizingCursor_ = LoadCursorW(nullptr, IDC_SIZENS);
@@ -109,8 +109,7 @@ void MainForm::Load() {
   LoadAppData(data_, file_, clock_, *this);
   view_.page = data_.page;
   InstallMessageBoxPlacement();
-  const std::string shown = file_.ReadKey(SettingsSection(), Utf16ToGbk(u"显示"), "1");
-  if (ReadInt32(GbkToUtf16(shown)) == 1) PostMessageW(Handle(), WM_COMMAND, kCommandShow, 0);
+  if (ReadWindowShown(file_.Snapshot())) PostMessageW(Handle(), WM_COMMAND, kCommandShow, 0);
 }
 
 void MainForm::BuildTrayMenu() {
@@ -144,12 +143,7 @@ void MainForm::ShowTrayIcon(bool shown) {
 
 void MainForm::StartTimeCheck() { timeCheck_ = StartOnlineTimeCheck(); }
 
-bool MainForm::AutostartShortcutExists() {
-  wchar_t folder[MAX_PATH] = {};
-  if (FAILED(SHGetFolderPathW(nullptr, CSIDL_STARTUP, nullptr, SHGFP_TYPE_CURRENT, folder))) return false;
-  const std::wstring path = std::wstring(folder) + L"\\Tockle.lnk";
-  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
+bool MainForm::AutostartShortcutExists() { return tockle::AutostartShortcutExists(); }
 
 void MainForm::PlaceWindow(const AppSettings& settings, const DataFile& file) {
   const ScaleFactors& scale = ScreenScale();
@@ -248,6 +242,8 @@ void MainForm::OpenDatedEntryEditor(DatedList list, int entry) {
   PostMessageW(Handle(), kOpenDatedEntryEditor, static_cast<WPARAM>(list), static_cast<LPARAM>(entry));
 }
 
+SettingsHost& MainForm::Settings() { return *settingsEffects_; }
+
 bool MainForm::OnPointerMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   // Signed: with the pointer captured, positions left of or above the client area are negative.
   const int x = static_cast<short>(LOWORD(lParam));
@@ -302,6 +298,7 @@ LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
   }
   if (shell_ && OnPointerMessage(message, wParam, lParam)) return 0;
+  if (settingsEffects_ && settingsEffects_->OnMessage(message)) return 0;
   switch (message) {
     case WM_NCACTIVATE:
       if (shell_) shell_->Activation(wParam != 0);

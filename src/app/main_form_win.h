@@ -18,6 +18,7 @@
 #include "reminders/reminder_host.h"
 #include "reminders/reminder_tick.h"
 #include "reminders/reminder_windows_win.h"
+#include "system/settings_effects_win.h"
 #include "system/time_check_win.h"
 #include "system/tray_icon_win.h"
 #include "system/window_commands_win.h"
@@ -58,6 +59,7 @@ class MainForm : public Form, private StartupEffects, private MainWindowHost, pr
   void OpenAlarmEditor(int entry) override;
   void OpenCountdownEditor() override;
   void OpenDatedEntryEditor(DatedList list, int entry) override;
+  SettingsHost& Settings() override;
 
   // ReminderHost
   void ShowReminder(int32_t kind, std::string_view headline, std::string_view detail) override;
@@ -86,6 +88,7 @@ class MainForm : public Form, private StartupEffects, private MainWindowHost, pr
   std::unique_ptr<Timer> timer1_;
   std::unique_ptr<TrayIcon> trayIco1_;
   std::unique_ptr<WindowCommands> commands_;
+  std::unique_ptr<SettingsEffects> settingsEffects_;
   WindowHooks winHook1_;
   UniqueMenu trayMenu_;
   UniqueBitmap menuBitmap_;

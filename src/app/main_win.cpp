@@ -43,6 +43,8 @@ void ReportGdiplusFailure(Gdiplus::Status status) {
 }
 
 void RunProgram() {
+  // Once, on the one user-interface thread: the autostart shortcut is made through COM.
+  const ComInitialization com;
   const AppInfo info = MakeAppInfo(ExecutablePathOfThisModule());
 
   ULONG_PTR gdiplusToken = 0;

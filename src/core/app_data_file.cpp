@@ -8,6 +8,7 @@
 #include "core/gbk_text.h"
 #include "core/list_values.h"
 #include "core/settings.h"
+#include "core/settings_keys.h"
 
 namespace tockle {
 namespace {
@@ -47,8 +48,7 @@ std::vector<AlarmEntry> LoadAlarms(const DataFileSnapshot& file) {
 StopwatchState LoadStopwatch(const DataFileSnapshot& file, const Clock& clock) {
   StopwatchState stopwatch;
   stopwatch.times = ParseLines<uint32_t>(file.ReadSectionLines(StopwatchSection()), ParseStopwatchTime);
-  const std::string running = file.ReadKey(SettingsSection(), StopwatchSection(), "0");
-  if (ReadNumber(GbkToUtf16(running)) != 0) {
+  if (ReadStopwatchRunning(file)) {
     // 0 means stopped, so a counter that happens to read 0 must not stop it.
     stopwatch.startMark = std::max<uint32_t>(clock.Milliseconds(), 1);
   }
@@ -64,8 +64,7 @@ std::vector<CountdownEntry> LoadCountdowns(const DataFileSnapshot& file) {
 }
 
 int32_t LoadPage(const DataFileSnapshot& file) {
-  const std::string page = file.ReadKey(SettingsSection(), Section(u"区域"), "0");
-  return std::clamp<int32_t>(ReadInt32(GbkToUtf16(page)), 0, kLastPage);
+  return std::clamp<int32_t>(ReadLastPage(file), 0, kLastPage);
 }
 
 void ApplyStartupEffects(AppSettings& settings, const DataFile& file, StartupEffects& effects) {

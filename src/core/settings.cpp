@@ -24,6 +24,8 @@ constexpr std::u16string_view kAutostartAdvice =
     u"管理员方式打开本软件后，再设置。\r\n"
     u"正常使用软件时不可以用管理员方式打开";
 
+constexpr std::u16string_view kStillHereText = u"Tockle并没有关闭，还在这里，点击它立即显示。";
+
 std::u16string AutostartFailure(bool removing) {
   std::u16string text(removing ? kRemovingFailedLine : kAddingFailedLine);
   text += u"\r\n";
@@ -52,14 +54,10 @@ void SwitchTrayIcon(bool wasOn, AppSettings& settings, DataFile& file, SettingsH
   // Hiding on close without a tray icon would leave no way back to the window.
   if (!OptionOn(settings, kOptionCloseHides)) return;
   SetOptionState(settings, kOptionCloseHides, false);
-  file.WriteKey(SettingsSection(), OptionKey(kOptionCloseHides), settings.options[kOptionCloseHides]);
+  WriteOptionText(file, kOptionCloseHides, settings.options[kOptionCloseHides]);
 }
 
 }  // namespace
-
-std::string SettingsSection() { return Utf16ToGbk(u"设置"); }
-
-std::string OptionKey(int index) { return std::to_string(index); }
 
 std::string BuiltInOptionText(int index) { return Utf16ToGbk(kBuiltInTexts.at(index)); }
 
@@ -83,9 +81,8 @@ void SetOptionState(AppSettings& settings, int index, bool on) {
 }
 
 void LoadSettings(AppSettings& settings, const DataFileSnapshot& file) {
-  const std::string section = SettingsSection();
   for (int i = 0; i < kOptionCount; ++i) {
-    settings.options[i] = CutToBytes(file.ReadKey(section, OptionKey(i), BuiltInOptionText(i)), kOptionBytes);
+    settings.options[i] = CutToBytes(ReadOptionText(file, i, BuiltInOptionText(i)), kOptionBytes);
   }
 }
 
@@ -105,8 +102,23 @@ bool ToggleOption(AppSettings& settings, int index, DataFile& file, SettingsHost
       break;
   }
   SetOptionState(settings, index, !wasOn);
-  file.WriteKey(SettingsSection(), OptionKey(index), settings.options[index]);
+  WriteOptionText(file, index, settings.options[index]);
   return true;
+}
+
+void PressCloseButton(const AppSettings& settings, SettingsHost& host) {
+  if (!OptionOn(settings, kOptionCloseHides)) {
+    host.CloseMainWindow();
+    return;
+  }
+  if (OptionOn(settings, kOptionTrayIcon)) {
+    host.AddTrayIcon();
+  } else {
+    host.RemoveTrayIcon();
+  }
+  host.HideMainWindow();
+  // Shows the icon again even with the tray option off: it is the only way back to the window.
+  host.ShowTrayBalloon(kStillHereText);
 }
 
 }  // namespace tockle

@@ -7,6 +7,7 @@
 #include "core/app_data.h"
 #include "core/data_file.h"
 #include "core/settings_host.h"
+#include "core/settings_keys.h"
 
 namespace tockle {
 
@@ -20,10 +21,6 @@ enum OptionIndex : int {
   kOptionTimeCheck = 6,
 };
 inline constexpr int kOptionCount = 7;
-
-// The GBK names of the settings section and of an option's key.
-std::string SettingsSection();
-std::string OptionKey(int index);
 
 // The built-in text of option `index`, state digit and label, in GBK.
 std::string BuiltInOptionText(int index);
@@ -42,5 +39,9 @@ void LoadSettings(AppSettings& settings, const DataFileSnapshot& file);
 // Carries out the option's immediate effect, then flips its state and writes its
 // key. Returns false, changing and writing nothing, when the effect failed.
 bool ToggleOption(AppSettings& settings, int index, DataFile& file, SettingsHost& host);
+
+// The settings page's close button: ends the program, or, with "点关闭按钮为隐藏"
+// on, hides the window and leaves a balloon on the tray icon to bring it back.
+void PressCloseButton(const AppSettings& settings, SettingsHost& host);
 
 }  // namespace tockle

@@ -1,7 +1,10 @@
-// Owning wrappers for Windows handles and GDI objects, so every one is released exactly once.
+// Owning wrappers for Windows handles, GDI objects and COM interfaces, so every one is
+// released exactly once.
 #pragma once
 
 #include <windows.h>
+
+#include <objbase.h>
 
 namespace tockle {
 
@@ -44,5 +47,46 @@ using UniqueBitmap = UniqueHandle<HBITMAP, DeleteGdiObject>;
 using UniqueBrush = UniqueHandle<HBRUSH, DeleteGdiObject>;
 using UniqueHook = UniqueHandle<HHOOK, UnhookWindowsHookEx>;
 using UniqueKernelHandle = UniqueHandle<HANDLE, CloseKernelHandle>;
+
+// One reference to a COM interface, released with the wrapper.
+template <typename Interface>
+class ComPtr {
+ public:
+  ComPtr() = default;
+  ComPtr(const ComPtr&) = delete;
+  ComPtr& operator=(const ComPtr&) = delete;
+  ~ComPtr() { Reset(); }
+
+  Interface* Get() const { return pointer_; }
+  Interface* operator->() const { return pointer_; }
+  explicit operator bool() const { return pointer_ != nullptr; }
+  // For the out-parameter of CoCreateInstance and QueryInterface; drops what was held.
+  void** OutPointer() {
+    Reset();
+    return reinterpret_cast<void**>(&pointer_);
+  }
+  void Reset() {
+    if (pointer_) pointer_->Release();
+    pointer_ = nullptr;
+  }
+
+ private:
+  Interface* pointer_ = nullptr;
+};
+
+// COM for the calling thread, from construction to destruction; a thread that
+// already had it keeps its own.
+class ComInitialization {
+ public:
+  ComInitialization() : initialized_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+  ComInitialization(const ComInitialization&) = delete;
+  ComInitialization& operator=(const ComInitialization&) = delete;
+  ~ComInitialization() {
+    if (initialized_) CoUninitialize();
+  }
+
+ private:
+  bool initialized_;
+};
 
 }  // namespace tockle

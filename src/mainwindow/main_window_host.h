@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/settings_host.h"
 #include "forms/canvas.h"
 #include "forms/scaling.h"
 #include "forms/screen_rect.h"
@@ -38,6 +39,8 @@ class MainWindowHost {
   virtual void OpenAlarmEditor(int entry) = 0;
   virtual void OpenCountdownEditor() = 0;
   virtual void OpenDatedEntryEditor(DatedList list, int entry) = 0;
+  // What the settings page's switches, close button and help button act on.
+  virtual SettingsHost& Settings() = 0;
 };
 
 }  // namespace tockle

@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "core/data_file.h"
-#include "core/gbk_text.h"
 #include "core/settings.h"
+#include "core/settings_keys.h"
 #include "mainwindow/header_layout.h"
 #include "mainwindow/header_painter.h"
 
@@ -24,12 +23,6 @@ constexpr int kImplausibleY = 10000;
 constexpr int kDragScrollTop = 80;
 constexpr uint32_t kAnyButton =
     kLeftButtonKey | kRightButtonKey | kMiddleButtonKey | kExtraButton1Key | kExtraButton2Key;
-
-constexpr std::u16string_view kPageKey = u"区域";
-
-void WriteSetting(DataFile& file, std::u16string_view key, int value) {
-  file.WriteKey(SettingsSection(), Utf16ToGbk(key), std::to_string(value));
-}
 
 int TabCode(double x) {
   if (x < 0) return kHitNothing;
@@ -129,9 +122,7 @@ void MainWindowShell::MoveWindowByHeader() {
   context_.host.RunMoveLoop();
   if (!OptionOn(context_.data.settings, kOptionRememberPlacement)) return;
   const ScreenRect rect = context_.host.WindowRect();
-  WriteSetting(context_.file, u"X", rect.left);
-  WriteSetting(context_.file, u"Y", rect.top);
-  WriteSetting(context_.file, u"H", rect.bottom - rect.top);
+  WritePlacement(context_.file, rect.left, rect.top, rect.Height());
 }
 
 void MainWindowShell::LeftButtonUp(int x, int y) {
@@ -161,7 +152,7 @@ int MainWindowShell::Click(int code) {
 // The settings page is never the one a restart comes back to.
 void MainWindowShell::SelectPage(int page) {
   context_.view.page = page;
-  if (page != kSettingsPage) WriteSetting(context_.file, kPageKey, page);
+  if (page != kSettingsPage) WriteLastPage(context_.file, page);
 }
 
 void MainWindowShell::RightButtonDown(int y) { context_.view.lastPointerY = y; }

@@ -2,6 +2,11 @@
 // button sits in the header.
 #include "mainwindow/settings_page.h"
 
+#include <string>
+#include <string_view>
+
+#include "core/gbk_text.h"
+#include "core/settings.h"
 #include "mainwindow/header_layout.h"
 #include "mainwindow/pages.h"
 
@@ -12,18 +17,140 @@ constexpr int kWheelStep = 25;
 // Enough to bring the help button into view in the shortest window.
 constexpr int kScrollBound = -150;
 
+constexpr int kFirstSwitchCode = 11;
+constexpr int kHelpButtonCode = 18;
+
+constexpr int kRowsTop = 50;
+constexpr int kRowHeight = 25;
+constexpr int kLeft = 5;
+constexpr int kLabelWidth = 150;
+constexpr int kLineRight = 187;
+constexpr int kTrackLeft = 155;
+constexpr int kTrackTop = 4;
+constexpr int kTrackWidth = 30;
+constexpr int kTrackHeight = 18;
+constexpr int kTrackRadius = 9;
+constexpr int kKnobTop = 6;
+constexpr int kKnobSize = 14;
+constexpr int kKnobLeftOn = 169;
+constexpr int kKnobLeftOff = 157;
+constexpr int kHelpTop = 230;
+constexpr int kHelpWidth = 180;
+constexpr int kHelpHeight = 20;
+constexpr int kHelpRadius = 10;
+constexpr int kHintGap = 25;
+
+constexpr Argb kOutline = 0x9CA0A0A0;
+constexpr Argb kPressedFill = 0xFF006000;
+constexpr Argb kHoveredFill = 0xFFA0FFA0;
+constexpr Argb kNoFill = 0;
+constexpr Argb kKnobOn = 0xFF00BFFF;
+constexpr Argb kKnobOff = 0x9CA0A0A0;
+constexpr Color kRowLine = Rgb(192, 192, 192);
+constexpr Color kFaint = Rgb(160, 160, 160);
+
+constexpr std::u16string_view kFace = u"Microsoft YaHei";
+constexpr int kLabelPoints = 10;
+constexpr int kHintPoints = 9;
+constexpr std::u16string_view kHelpText = u"查看帮助与更新软件";
+constexpr std::u16string_view kDragHint = u"可以用鼠标上下拖动";
+
+int Offset(const MainViewState& view) { return view.scroll[kSettingsPage]; }
+int RowTop(const MainViewState& view, int option) { return Offset(view) + kRowsTop + kRowHeight * option; }
+int HelpTop(const MainViewState& view) { return Offset(view) + kHelpTop; }
+
 bool OnCloseButton(LayoutPoint point, int clockTop) {
   return point.x > 165 && point.x < 188 && point.y > clockTop + 3 && point.y < clockTop + 23;
+}
+
+bool OnHelpButton(const MainViewState& view, LayoutPoint point) {
+  const int top = HelpTop(view);
+  return point.x > kLeft && point.x < kLeft + kHelpWidth && point.y > top && point.y < top + kHelpHeight;
+}
+
+// The whole height of a row counts, so the switch is easy to hit.
+int SwitchAt(const MainViewState& view, LayoutPoint point) {
+  if (point.y <= kRowsTop || point.x <= kTrackLeft || point.x >= kTrackLeft + kTrackWidth) return -1;
+  const int option = static_cast<int>((point.y - kRowsTop - Offset(view)) / kRowHeight);
+  return option < kOptionCount ? option : -1;
+}
+
+Argb ButtonFill(const MainViewState& view, int code) {
+  if (view.hoverCode != code) return kNoFill;
+  return view.pressMode != kNotPressed ? kPressedFill : kHoveredFill;
+}
+
+// A hand-edited text may lack the bar: then it has no label.
+std::u16string Label(const std::string& optionText) {
+  const std::u16string text = GbkToUtf16(optionText);
+  const std::size_t bar = text.find(u'|');
+  return bar == std::u16string::npos ? std::u16string() : text.substr(bar + 1);
+}
+
+void DrawOption(const PageContext& context, int option, Canvas& canvas) {
+  const int top = RowTop(context.view, option);
+  canvas.SetTextColor(kBlack);
+  canvas.DrawTextIn(kLeft, top, kLabelWidth, kRowHeight, Label(context.data.settings.options[option]),
+                    kTextLeftEllipsis);
+
+  canvas.SelectSmoothPen(1, kOutline);
+  canvas.SelectSmoothFill(ButtonFill(context.view, kFirstSwitchCode + option));
+  canvas.DrawSmoothRoundRect(kTrackLeft, top + kTrackTop, kTrackWidth, kTrackHeight, kTrackRadius);
+
+  const bool on = OptionOn(context.data.settings, option);
+  canvas.SelectSmoothPen(0, kOutline);
+  canvas.SelectSmoothFill(on ? kKnobOn : kKnobOff);
+  canvas.DrawSmoothEllipse(on ? kKnobLeftOn : kKnobLeftOff, top + kKnobTop, kKnobSize, kKnobSize);
+
+  canvas.SelectPen(1, kRowLine);
+  canvas.DrawLine(kLeft, top + kRowHeight, kLineRight, top + kRowHeight);
+}
+
+void DrawHelpButton(const MainViewState& view, Canvas& canvas) {
+  const int top = HelpTop(view);
+  canvas.SelectSmoothPen(1, kOutline);
+  canvas.SelectSmoothFill(ButtonFill(view, kHelpButtonCode));
+  canvas.DrawSmoothRoundRect(kLeft, top, kHelpWidth, kHelpHeight, kHelpRadius);
+  canvas.SetTextColor(kBlack);
+  canvas.DrawTextIn(kLeft, top, kHelpWidth, kHelpHeight, kHelpText, kTextCentre);
+
+  canvas.SelectFont(kFace, kHintPoints, false);
+  canvas.SetTextColor(kFaint);
+  canvas.DrawTextAt(kLeft, top + kHintGap, kDragHint);
 }
 
 class SettingsPageImpl final : public Page {
  public:
   int HitTest(const PageContext& context, LayoutPoint point) const override {
     if (OnCloseButton(point, HeaderRowsFor(context.data.settings).clockTop)) return kCloseButtonCode;
+    const int option = SwitchAt(context.view, point);
+    if (option >= 0) return kFirstSwitchCode + option;
+    if (OnHelpButton(context.view, point)) return kHelpButtonCode;
     return kHitNothing;
   }
-  void Draw(PageContext&, Canvas&) const override {}
-  int Click(PageContext&, int code) const override { return code; }
+
+  void Draw(PageContext& context, Canvas& canvas) const override {
+    canvas.SelectFont(kFace, kLabelPoints, false);
+    for (int option = 0; option < kOptionCount; ++option) DrawOption(context, option, canvas);
+    DrawHelpButton(context.view, canvas);
+  }
+
+  int Click(PageContext& context, int code) const override {
+    SettingsHost& effects = context.host.Settings();
+    if (code == kCloseButtonCode) {
+      PressCloseButton(context.data.settings, effects);
+      return kHitNothing;
+    }
+    if (code == kHelpButtonCode) {
+      effects.OpenHelp();
+      return code;
+    }
+    const int option = code - kFirstSwitchCode;
+    if (option < 0 || option >= kOptionCount) return code;
+    // A refused autostart change has shown its message box; the pointer was over it.
+    if (!ToggleOption(context.data.settings, option, context.file, effects)) return kHitNothing;
+    return code;
+  }
 
   int ScrollBound(const AppData&) const override { return kScrollBound; }
   bool HasNoEntries(const AppData&) const override { return false; }

@@ -4,8 +4,8 @@
 
 #include "calendar/duration_text.h"
 #include "core/app_data_file.h"
-#include "core/gbk_text.h"
 #include "core/settings.h"
+#include "core/settings_keys.h"
 #include "mainwindow/page_look.h"
 #include "mainwindow/pages.h"
 
@@ -17,9 +17,6 @@ constexpr int kRightButtonCode = 11;
 
 constexpr int kLapHeight = 30;
 constexpr int kStripMiddle = 95;
-
-// The settings key that remembers a running stopwatch across a restart.
-constexpr std::u16string_view kStartMarkKey = u"秒表";
 
 enum class StopwatchMode { kIdle, kRunning, kPaused };
 
@@ -130,7 +127,7 @@ class StopwatchPageImpl final : public Page {
     StopwatchState& stopwatch = context.data.stopwatch;
     ApplyClick(stopwatch, context.clock, code);
     SaveStopwatch(context.data, context.file);
-    context.file.WriteKey(SettingsSection(), Utf16ToGbk(kStartMarkKey), std::to_string(stopwatch.startMark));
+    WriteStopwatchMark(context.file, stopwatch.startMark);
     return code;
   }
 

@@ -1,8 +1,8 @@
 // Show, hide and close of the main window, with "显示" remembering the choice across starts.
 #include "system/window_commands_win.h"
 
-#include "core/gbk_text.h"
 #include "core/settings.h"
+#include "core/settings_keys.h"
 #include "forms/message_box_placement_win.h"
 
 namespace tockle {
@@ -28,14 +28,14 @@ void WindowCommands::Show() {
   SetForegroundWindow(window_);
   FlashFiveTimes(window_);
   ApplyTrayOption();
-  file_.WriteKey(SettingsSection(), Utf16ToGbk(u"显示"), "1");
+  WriteWindowShown(file_, true);
   HWND order = OptionOn(settings_, kOptionTopmost) ? HWND_TOPMOST : HWND_NOTOPMOST;
   SetWindowPos(window_, order, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE);
 }
 
 void WindowCommands::Hide() {
   ShowWindow(window_, SW_HIDE);
-  file_.WriteKey(SettingsSection(), Utf16ToGbk(u"显示"), "0");
+  WriteWindowShown(file_, false);
 }
 
 void WindowCommands::Close() { PostMessageW(window_, WM_CLOSE, 0, 0); }

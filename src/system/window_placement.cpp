@@ -4,11 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
-#include "core/gbk_text.h"
-#include "core/list_values.h"
 #include "core/settings.h"
+#include "core/settings_keys.h"
 #include "mainwindow/window_geometry.h"
 
 namespace tockle {
@@ -17,11 +15,6 @@ namespace {
 constexpr int kDefaultHeight = 300;
 
 int Scaled(int units, double factor) { return static_cast<int>(std::lround(units * factor)); }
-
-int ReadPixels(const DataFile& file, std::u16string_view key, int fallback) {
-  const std::string text = file.ReadKey(SettingsSection(), Utf16ToGbk(key), std::to_string(fallback));
-  return ReadInt32(GbkToUtf16(text));
-}
 
 }  // namespace
 
@@ -32,11 +25,14 @@ WindowPlacement RestorePlacement(const ScreenRect& workArea, const AppSettings& 
                             Scaled(kDefaultHeight, sy)};
   if (!OptionOn(settings, kOptionRememberPlacement)) return placement;
 
+  const DataFileSnapshot stored = file.Snapshot();
   // Only X leaves room for the width; the top may come to rest on the bottom edge.
-  placement.x = std::min(std::max(ReadPixels(file, u"X", placement.x), 0), rightmost);
-  placement.y = std::min(std::max(ReadPixels(file, u"Y", placement.y), 0), workArea.bottom);
+  placement.x = std::min(std::max(ReadPlacement(stored, PlacementKey::kLeft, placement.x), 0), rightmost);
+  placement.y =
+      std::min(std::max(ReadPlacement(stored, PlacementKey::kTop, placement.y), 0), workArea.bottom);
   placement.height =
-      std::min(std::max(ReadPixels(file, u"H", placement.height), kMinimumWindowHeight), workArea.bottom);
+      std::min(std::max(ReadPlacement(stored, PlacementKey::kHeight, placement.height), kMinimumWindowHeight),
+               workArea.bottom);
   return placement;
 }
 

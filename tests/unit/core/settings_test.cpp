@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/fake_settings_host.h"
 #include "core/file_helpers.h"
 #include "core/gbk_text.h"
 #include "temp_folder.h"
@@ -11,34 +12,6 @@ namespace tockle {
 namespace {
 
 std::string Gbk(std::u16string_view text) { return Utf16ToGbk(text); }
-
-class FakeSettingsHost : public SettingsHost {
- public:
-  bool shortcutExists = false;
-  bool shortcutOperationsWork = true;
-  std::vector<std::string> calls;
-  std::u16string errorText;
-
-  void InvertTopmost() override { calls.push_back("invert topmost"); }
-  void CreateAutostartShortcut() override {
-    calls.push_back("create shortcut");
-    if (shortcutOperationsWork) shortcutExists = true;
-  }
-  void DeleteAutostartShortcut() override {
-    calls.push_back("delete shortcut");
-    if (shortcutOperationsWork) shortcutExists = false;
-  }
-  bool AutostartShortcutExists() override {
-    calls.push_back("shortcut exists?");
-    return shortcutExists;
-  }
-  void AddTrayIcon() override { calls.push_back("add tray icon"); }
-  void RemoveTrayIcon() override { calls.push_back("remove tray icon"); }
-  void ShowError(std::u16string_view caption, std::u16string_view text) override {
-    calls.push_back("error " + Utf16ToUtf8(caption));
-    errorText = text;
-  }
-};
 
 TEST(Settings, BuiltInTextsAndTheOnTest) {
   const AppSettings settings = BuiltInSettings();
@@ -243,6 +216,29 @@ TEST(Settings, AFailedAutostartShowsTheFiveLineMessage) {
   EXPECT_EQ(host.errorText,
             u"增加开机启动失败\r\n如果杀毒软件拦截，请允许通过\r\n如果是WIN7或者以上系统，请用\r\n"
             u"管理员方式打开本软件后，再设置。\r\n正常使用软件时不可以用管理员方式打开");
+}
+
+TEST(Settings, CloseButtonEndsTheProgramOrHidesWithABalloon) {
+  const struct {
+    bool closeHides;
+    bool trayIcon;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {false, true, {"close window"}},
+      {false, false, {"close window"}},
+      {true, true, {"add tray icon", "hide window", "balloon"}},
+      // The balloon brings the icon back, the only way to the window again.
+      {true, false, {"remove tray icon", "hide window", "balloon"}},
+  };
+  for (const auto& row : cases) {
+    AppSettings settings = BuiltInSettings();
+    SetOptionState(settings, kOptionCloseHides, row.closeHides);
+    SetOptionState(settings, kOptionTrayIcon, row.trayIcon);
+    FakeSettingsHost host;
+    PressCloseButton(settings, host);
+    EXPECT_EQ(host.calls, row.calls) << row.closeHides << row.trayIcon;
+    EXPECT_EQ(host.balloonText, row.closeHides ? u"Tockle并没有关闭，还在这里，点击它立即显示。" : u"");
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/data_file.h"
+#include "core/fake_settings_host.h"
 #include "core/gbk_text.h"
 #include "core/settings.h"
 #include "mainwindow/main_window_shell.h"
@@ -51,6 +52,7 @@ class FakeHost final : public MainWindowHost {
   void OpenAlarmEditor(int entry) override { alarmEditors.push_back(entry); }
   void OpenCountdownEditor() override { ++countdownEditors; }
   void OpenDatedEntryEditor(DatedList list, int entry) override { datedEditors.push_back({list, entry}); }
+  SettingsHost& Settings() override { return settings; }
 
   struct DatedEditorCall {
     DatedList list;
@@ -60,6 +62,7 @@ class FakeHost final : public MainWindowHost {
   std::vector<int> alarmEditors;
   int countdownEditors = 0;
   std::vector<DatedEditorCall> datedEditors;
+  FakeSettingsHost settings;
 };
 
 struct FakeMainWindow {

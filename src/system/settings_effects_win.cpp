@@ -1,0 +1,80 @@
+// The settings' effects on Windows. Message boxes wait until the click that
+// asked for them has been handled: a modal loop inside the button-up handler
+// leaves Wine delivering no further clicks to the main window.
+#include "system/settings_effects_win.h"
+
+#include "forms/wide_text_win.h"
+#include "system/autostart_shortcut_win.h"
+#include "system/help_page_win.h"
+#include "system/window_commands_win.h"
+
+namespace tockle {
+namespace {
+
+constexpr wchar_t kHelpErrorCaption[] = L"Tockle";
+constexpr wchar_t kHelpErrorText[] =
+    L"无法打开帮助页面：不能把“Tockle帮助.html”写入临时文件夹，或没有能打开它的浏览器。";
+constexpr wchar_t kNoBalloonTitle[] = L"";
+constexpr DWORD kNoBalloonIcon = 0;
+
+}  // namespace
+
+SettingsEffects::SettingsEffects(HWND window, TrayIcon& tray, std::wstring executableFolder,
+                                 std::wstring executableName)
+    : window_(window),
+      tray_(tray),
+      executableFolder_(std::move(executableFolder)),
+      executableName_(std::move(executableName)) {}
+
+bool SettingsEffects::OnMessage(UINT message) {
+  if (message != kShowPendingErrors) return false;
+  ShowPendingErrors();
+  return true;
+}
+
+void SettingsEffects::ShowPendingErrors() {
+  // A box may run a nested loop that asks for another; take the list first.
+  std::vector<PendingError> errors;
+  errors.swap(pendingErrors_);
+  for (const PendingError& error : errors) {
+    MessageBoxW(window_, error.text.c_str(), error.caption.c_str(), MB_OK | MB_ICONERROR);
+  }
+}
+
+void SettingsEffects::InvertTopmost() {
+  const bool topmost = (GetWindowLongPtrW(window_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  SetWindowPos(window_, topmost ? HWND_NOTOPMOST : HWND_TOPMOST, 0, 0, 0, 0,
+               SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void SettingsEffects::CreateAutostartShortcut() {
+  tockle::CreateAutostartShortcut(executableFolder_, executableName_);
+}
+
+void SettingsEffects::DeleteAutostartShortcut() { tockle::DeleteAutostartShortcut(); }
+
+bool SettingsEffects::AutostartShortcutExists() { return tockle::AutostartShortcutExists(); }
+
+void SettingsEffects::AddTrayIcon() { tray_.Show(); }
+
+void SettingsEffects::RemoveTrayIcon() { tray_.Hide(); }
+
+void SettingsEffects::ShowError(std::u16string_view caption, std::u16string_view text) {
+  pendingErrors_.push_back({Wide(caption), Wide(text)});
+  PostMessageW(window_, kShowPendingErrors, 0, 0);
+}
+
+void SettingsEffects::ShowTrayBalloon(std::u16string_view text) {
+  tray_.Balloon(Wide(text), kNoBalloonTitle, kNoBalloonIcon);
+}
+
+void SettingsEffects::HideMainWindow() { PostMessageW(window_, WM_COMMAND, kCommandHide, 0); }
+
+void SettingsEffects::CloseMainWindow() { PostMessageW(window_, WM_CLOSE, 0, 0); }
+
+void SettingsEffects::OpenHelp() {
+  if (OpenHelpPage()) return;
+  ShowError(Utf16(kHelpErrorCaption), Utf16(kHelpErrorText));
+}
+
+}  // namespace tockle
