@@ -293,5 +293,25 @@ TEST_F(DatedEntryEditorTest, TypedDigitsChangeTheFieldAndTheLeapItemSavesAsALeap
   EXPECT_EQ(saved->year * 10000 + saved->month * 100 + saved->day, 20230201);
 }
 
+TEST_F(DatedEntryEditorTest, DeleteAsksAndNoKeepsTheEntryAndTheKeysOnTheDialog) {
+  const auto answer = [](int button) {
+    return [button](HWND) {
+      HWND box = FindWindowW(L"#32770", L"Tockle");
+      if (box) PostMessageW(box, WM_COMMAND, button, 0);
+    };
+  };
+  std::vector<int> focus;
+  const AppData before = data_;
+  Play(DatedList::kSchedules, 1,
+       {Press(VK_TAB), RecordFocus(focus), Focus(kDelete), Press(VK_SPACE), answer(IDNO), RecordFocus(focus),
+        Press(VK_ESCAPE)});
+  EXPECT_EQ(data_, before);
+  EXPECT_EQ(focus, (std::vector<int>{kGregorianOption, kDelete})) << "No left the focus elsewhere";
+  Play(DatedList::kSchedules, 1, {Focus(kDelete), Press(VK_SPACE), answer(IDYES)});
+  ASSERT_EQ(data_.schedules.size(), 1u);
+  EXPECT_EQ(data_.schedules[0].name, "leap");
+  EXPECT_TRUE(FileWritten());
+}
+
 }  // namespace
 }  // namespace tockle
