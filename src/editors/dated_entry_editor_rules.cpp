@@ -105,7 +105,10 @@ std::u16string_view DateLabel(DatedList list) {
 std::vector<std::u16string> AdvanceDayItems() {
   std::vector<std::u16string> items;
   for (int days = 0; days <= kLastAdvanceDay; ++days) {
-    items.push_back(u"提前" + std::u16string(1, static_cast<char16_t>(u'0' + days)) + u"天提醒");
+    std::u16string item = u"提前";
+    item += static_cast<char16_t>(u'0' + days);
+    item += u"天提醒";
+    items.push_back(std::move(item));
   }
   return items;
 }
