@@ -293,6 +293,36 @@ TEST_F(DatedEntryEditorTest, TypedDigitsChangeTheFieldAndTheLeapItemSavesAsALeap
   EXPECT_EQ(saved->year * 10000 + saved->month * 100 + saved->day, 20230201);
 }
 
+TEST_F(DatedEntryEditorTest, ADateOutsideTheLunarTableEmptiesTheListsAndIsSavedAsGregorian) {
+  DateControls outside;
+  Play(DatedList::kBirthdays, kNewEntry,
+       {Type(L"Old"), Focus(kDateTime), Press(VK_RIGHT), Type(L"1850"), Record(outside), Press(VK_RETURN)});
+  EXPECT_EQ(outside.time.wYear, 1850);
+  EXPECT_EQ(outside.lunar, LunarListChoice{});
+  EXPECT_EQ(outside.monthItems, 0);
+  EXPECT_EQ(outside.dayItems, 0);
+  EXPECT_TRUE(outside.lunarChecked);
+  const auto saved = std::find_if(data_.birthdays.begin(), data_.birthdays.end(),
+                                  [](const BirthdayEntry& entry) { return entry.name == "Old"; });
+  ASSERT_NE(saved, data_.birthdays.end());
+  EXPECT_EQ(saved->calendarKind, kGregorian);
+  EXPECT_EQ(saved->year * 10000 + saved->month * 100 + saved->day, 18500517);
+
+  // A year chosen in the empty lists (which one Down picks is the list's own business)
+  // gives a whole lunar date, its first day, and the field follows.
+  DateControls chosen;
+  Play(DatedList::kBirthdays, kNewEntry,
+       {Focus(kDateTime), Press(VK_RIGHT), Type(L"1850"), Focus(kLunarYear), Press(VK_DOWN), Record(chosen),
+        Press(VK_ESCAPE)});
+  ASSERT_NE(chosen.lunar.year, kNoPosition);
+  EXPECT_EQ(chosen.lunar.month, 0);
+  EXPECT_EQ(chosen.lunar.day, 0);
+  EXPECT_EQ(chosen.monthItems, LunarMonthItemCount(kFirstLunarYear + chosen.lunar.year));
+  const std::optional<CivilDate> solar = ChosenSolarDate(chosen.lunar);
+  ASSERT_TRUE(solar);
+  EXPECT_TRUE(SameDay(chosen.time, *solar));
+}
+
 TEST_F(DatedEntryEditorTest, DeleteAsksAndNoKeepsTheEntryAndTheKeysOnTheDialog) {
   const auto answer = [](int button) {
     return [button](HWND) {
