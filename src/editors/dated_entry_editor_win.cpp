@@ -101,8 +101,8 @@ class DatedEntryEditorForm final : public EditorDialog {
     lunar_ = CreateOptionButton(form, kLunarId, L"农历", {125, 38, 44, 19}, font, false);
     dateTime_ = CreateDateTimeField(form, kDateTimeId, {15, 63, 228, 25}, font, kDateTimeFormat,
                                     kEarliestTime, kLatestTime);
-    // The field starts a new group, so the arrow keys stay within the two options.
-    SetWindowLongPtrW(dateTime_, GWL_STYLE, GetWindowLongPtrW(dateTime_, GWL_STYLE) | WS_GROUP);
+    // The arrow keys move between the two options and no further.
+    StartGroup(dateTime_);
     lunarYear_ = CreateDropDownList(form, kLunarYearId, {14, 93, 97, 25}, kListOpenHeight, font);
     lunarMonth_ = CreateDropDownList(form, kLunarMonthId, {118, 93, 60, 25}, kListOpenHeight, font);
     lunarDay_ = CreateDropDownList(form, kLunarDayId, {186, 93, 56, 25}, kListOpenHeight, font);

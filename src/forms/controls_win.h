@@ -73,6 +73,8 @@ void SetUpDownPosition(HWND upDown, int position);
 
 // Whether Tab stops at the control.
 void SetTabStop(HWND control, bool stops);
+// The control begins a new group: the arrow keys of the group before stop short of it.
+void StartGroup(HWND control);
 bool IsChecked(HWND box);
 void SetChecked(HWND box, bool checked);
 std::wstring ControlText(HWND control);
