@@ -14,6 +14,7 @@
 #include "editors/dated_entry_editor_win.h"
 #include "editors/lunar_lists.h"
 #include "key_script.h"
+#include "pump_until.h"
 
 namespace tockle {
 namespace {
@@ -323,21 +324,58 @@ TEST_F(DatedEntryEditorTest, ADateOutsideTheLunarTableEmptiesTheListsAndIsSavedA
   EXPECT_TRUE(SameDay(chosen.time, *solar));
 }
 
-TEST_F(DatedEntryEditorTest, DeleteAsksAndNoKeepsTheEntryAndTheKeysOnTheDialog) {
-  const auto answer = [](int button) {
-    return [button](HWND) {
-      HWND box = FindWindowW(L"#32770", L"Tockle");
-      if (box) PostMessageW(box, WM_COMMAND, button, 0);
+// Answers every message box of the program with one button, from a timer, so the
+// answer comes whichever modal loop is running.
+class MessageBoxAnswerer {
+ public:
+  explicit MessageBoxAnswerer(int button) {
+    button_ = button;
+    answers_ = 0;
+    timer_ = SetTimer(nullptr, 0, kPollMs, &MessageBoxAnswerer::Poll);
+  }
+  ~MessageBoxAnswerer() { KillTimer(nullptr, timer_); }
+
+  // A step that returns once `count` boxes were answered and none is showing.
+  static KeyScript::Step Answered(int count) {
+    return [count](HWND) {
+      EXPECT_TRUE(PumpUntil([count] { return answers_ >= count && !VisibleBox(); })) << "no box was answered";
     };
-  };
+  }
+
+ private:
+  static constexpr UINT kPollMs = 10;
+
+  static HWND VisibleBox() {
+    HWND box = FindWindowW(L"#32770", L"Tockle");
+    return box && IsWindowVisible(box) ? box : nullptr;
+  }
+  static void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD) {
+    HWND box = VisibleBox();
+    if (!box) return;
+    ++answers_;
+    SendMessageW(box, WM_COMMAND, button_, 0);
+  }
+
+  static inline int button_ = 0;
+  static inline int answers_ = 0;
+  UINT_PTR timer_ = 0;
+};
+
+TEST_F(DatedEntryEditorTest, DeleteAsksAndNoKeepsTheEntryAndTheKeysOnTheDialog) {
   std::vector<int> focus;
   const AppData before = data_;
-  Play(DatedList::kSchedules, 1,
-       {Press(VK_TAB), RecordFocus(focus), Focus(kDelete), Press(VK_SPACE), answer(IDNO), RecordFocus(focus),
-        Press(VK_ESCAPE)});
+  {
+    const MessageBoxAnswerer no(IDNO);
+    Play(DatedList::kSchedules, 1,
+         {Press(VK_TAB), RecordFocus(focus), Focus(kDelete), Press(VK_SPACE), MessageBoxAnswerer::Answered(1),
+          RecordFocus(focus), Press(VK_ESCAPE)});
+  }
   EXPECT_EQ(data_, before);
   EXPECT_EQ(focus, (std::vector<int>{kGregorianOption, kDelete})) << "No left the focus elsewhere";
-  Play(DatedList::kSchedules, 1, {Focus(kDelete), Press(VK_SPACE), answer(IDYES)});
+  {
+    const MessageBoxAnswerer yes(IDYES);
+    Play(DatedList::kSchedules, 1, {Focus(kDelete), Press(VK_SPACE), MessageBoxAnswerer::Answered(1)});
+  }
   ASSERT_EQ(data_.schedules.size(), 1u);
   EXPECT_EQ(data_.schedules[0].name, "leap");
   EXPECT_TRUE(FileWritten());
