@@ -96,6 +96,14 @@ xdotool key Escape
 dialog_is "$EDITOR" gone || fail "Esc did not close the editor"
 section_count_is 生日 2 || fail "a refused birthday was saved"
 
+# Either birthday opens for a change and Esc leaves both as they were.
+open_editor "$FIRST_ROW_Y" 修改生日
+save_shot birthday_change
+xdotool key Escape
+dialog_is "$EDITOR" gone || fail "Esc did not close the editor"
+section_has 生日 "小李|公历|1988年8月8日12时30分|提前0天提醒" && section_count_is 生日 2 ||
+  fail "looking at a birthday changed the list: $(section_values 生日 | paste -sd ';')"
+
 # A schedule: neither calendar is checked, so Tab goes from the name to the field; then
 # the three lunar lists, one day in advance, and a yearly repeat from the lists.
 settle
