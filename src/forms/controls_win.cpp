@@ -99,8 +99,6 @@ void SetListItems(HWND list, const std::vector<std::u16string>& items) {
   InvalidateRect(list, nullptr, TRUE);
 }
 
-int ListItemCount(HWND list) { return static_cast<int>(SendMessageW(list, CB_GETCOUNT, 0, 0)); }
-
 int ListSelection(HWND list) {
   const LRESULT position = SendMessageW(list, CB_GETCURSEL, 0, 0);
   return position == CB_ERR ? kNothingChosen : static_cast<int>(position);

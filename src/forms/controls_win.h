@@ -43,11 +43,10 @@ void LimitText(HWND box, int characters);
 HWND CreateDropDownList(HWND form, int id, ControlPlace place, int openHeight, HFONT font);
 // Replaces every item; nothing is chosen afterwards.
 void SetListItems(HWND list, const std::vector<std::u16string>& items);
-int ListItemCount(HWND list);
-// kNothingChosen when no item is chosen.
+constexpr int kNothingChosen = -1;
+// kNothingChosen when no item is chosen; setting it clears the choice.
 int ListSelection(HWND list);
 void SetListSelection(HWND list, int position);
-constexpr int kNothingChosen = -1;
 
 // A date and time of day edited field by field with up-down arrows and the
 // keyboard, shown in `format`, held between `earliest` and `latest`.
