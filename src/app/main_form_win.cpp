@@ -6,6 +6,7 @@
 #include "core/settings_keys.h"
 #include "editors/alarm_editor_win.h"
 #include "editors/countdown_editor_win.h"
+#include "editors/dated_entry_editor_win.h"
 #include "forms/gdi_canvas_win.h"
 #include "forms/message_box_placement_win.h"
 #include "forms/screen_geometry_win.h"
@@ -319,6 +320,10 @@ LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case kOpenCountdownEditor:
       tockle::OpenCountdownEditor(Handle(), data_, file_, clock_);
+      return 0;
+    case kOpenDatedEntryEditor:
+      tockle::OpenDateEntryEditor(Handle(), data_, file_, clock_, static_cast<DatedList>(wParam),
+                                  static_cast<int>(lParam));
       return 0;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_CLOSE) {

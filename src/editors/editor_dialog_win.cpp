@@ -12,15 +12,23 @@ namespace {
 
 constexpr wchar_t kCaption[] = L"Tockle";
 
+// A form is no dialog: back from a message box it would keep the focus itself,
+// leaving the keys with no control, so the control that had it gets it back.
+int MessageBoxKeepingFocus(HWND owner, std::u16string_view text, UINT type) {
+  HWND focus = GetFocus();
+  const int answer = MessageBoxW(owner, Wide(text).c_str(), kCaption, type);
+  if (IsWindow(focus) && IsChild(owner, focus)) SetFocus(focus);
+  return answer;
+}
+
 }  // namespace
 
 void EditorDialog::ShowError(std::u16string_view text) {
-  MessageBoxW(Handle(), Wide(text).c_str(), kCaption, MB_OK | MB_ICONERROR);
+  MessageBoxKeepingFocus(Handle(), text, MB_OK | MB_ICONERROR);
 }
 
 bool EditorDialog::AskYesNo(std::u16string_view text) {
-  return MessageBoxW(Handle(), Wide(text).c_str(), kCaption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) ==
-         IDYES;
+  return MessageBoxKeepingFocus(Handle(), text, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 void EditorDialog::Run(HWND firstFocus) {

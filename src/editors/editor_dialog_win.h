@@ -1,5 +1,5 @@
-// What the alarm and countdown dialogs share: placement over the main window,
-// the message boxes, Enter and Esc, and the focus on the first up-down.
+// What the editor dialogs share: placement over the main window, the message
+// boxes, Enter and Esc, and the first focus.
 #pragma once
 
 #include <windows.h>

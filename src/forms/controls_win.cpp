@@ -62,8 +62,69 @@ HWND CreateCheckBox(HWND form, int id, std::wstring_view text, ControlPlace plac
   return CreateChild(form, WC_BUTTONW, id, text, BS_AUTOCHECKBOX, 0, place, font);
 }
 
+HWND CreateOptionButton(HWND form, int id, std::wstring_view text, ControlPlace place, HFONT font,
+                        bool firstOfGroup) {
+  return CreateChild(form, WC_BUTTONW, id, text, BS_AUTORADIOBUTTON | (firstOfGroup ? WS_GROUP : 0), 0, place,
+                     font);
+}
+
 HWND CreateTextBox(HWND form, int id, std::wstring_view text, ControlPlace place, HFONT font) {
   return CreateChild(form, WC_EDITW, id, text, ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE, place, font);
+}
+
+void LimitText(HWND box, int characters) { SendMessageW(box, EM_LIMITTEXT, characters, 0); }
+
+HWND CreateDropDownList(HWND form, int id, ControlPlace place, int openHeight, HFONT font) {
+  // A combo box's window height is its open height; the closed box follows its item height.
+  ControlPlace open = place;
+  open.height = openHeight;
+  HWND list = CreateChild(form, WC_COMBOBOXW, id, L"", CBS_DROPDOWNLIST | WS_VSCROLL, 0, open, font);
+  if (!list) return list;
+  RECT closed{};
+  GetWindowRect(list, &closed);
+  const LRESULT fieldHeight = SendMessageW(list, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+  const LONG wanted = fieldHeight + ScaleY(place.height) - (closed.bottom - closed.top);
+  if (fieldHeight > 0 && wanted > 0) SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), wanted);
+  return list;
+}
+
+void SetListItems(HWND list, const std::vector<std::u16string>& items) {
+  SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+  SendMessageW(list, CB_RESETCONTENT, 0, 0);
+  for (const std::u16string& item : items) {
+    const std::wstring text(item.begin(), item.end());
+    SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  }
+  SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(list, nullptr, TRUE);
+}
+
+int ListSelection(HWND list) {
+  const LRESULT position = SendMessageW(list, CB_GETCURSEL, 0, 0);
+  return position == CB_ERR ? kNothingChosen : static_cast<int>(position);
+}
+
+void SetListSelection(HWND list, int position) { SendMessageW(list, CB_SETCURSEL, position, 0); }
+
+HWND CreateDateTimeField(HWND form, int id, ControlPlace place, HFONT font, std::wstring_view format,
+                         const SYSTEMTIME& earliest, const SYSTEMTIME& latest) {
+  HWND field = CreateChild(form, DATETIMEPICK_CLASSW, id, L"", DTS_UPDOWN, 0, place, font);
+  if (!field) return field;
+  const std::wstring pattern(format);
+  SendMessageW(field, DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(pattern.c_str()));
+  const SYSTEMTIME range[2] = {earliest, latest};
+  SendMessageW(field, DTM_SETRANGE, GDTR_MIN | GDTR_MAX, reinterpret_cast<LPARAM>(range));
+  return field;
+}
+
+SYSTEMTIME DateTimeFieldTime(HWND field) {
+  SYSTEMTIME time{};
+  SendMessageW(field, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&time));
+  return time;
+}
+
+void SetDateTimeFieldTime(HWND field, const SYSTEMTIME& time) {
+  SendMessageW(field, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time));
 }
 
 HWND CreateUpDown(HWND form, int id, ControlPlace place, UpDownRange range) {
@@ -85,6 +146,15 @@ void AttachBuddy(HWND upDown, HWND box) {
 int UpDownPosition(HWND upDown) { return static_cast<int>(SendMessageW(upDown, UDM_GETPOS32, 0, 0)); }
 
 void SetUpDownPosition(HWND upDown, int position) { SendMessageW(upDown, UDM_SETPOS32, 0, position); }
+
+void SetTabStop(HWND control, bool stops) {
+  const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
+  SetWindowLongPtrW(control, GWL_STYLE, stops ? style | WS_TABSTOP : style & ~LONG_PTR{WS_TABSTOP});
+}
+
+void StartGroup(HWND control) {
+  SetWindowLongPtrW(control, GWL_STYLE, GetWindowLongPtrW(control, GWL_STYLE) | WS_GROUP);
+}
 
 bool IsChecked(HWND box) { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 

@@ -1,5 +1,6 @@
-// The dialog controls of a form: buttons, check boxes, text boxes, up-downs with a
-// buddy box, and labels that have no window and are painted by their form.
+// The dialog controls of a form: buttons, check and option buttons, text boxes,
+// up-downs with a buddy box, drop-down lists, date-time fields, and labels that
+// have no window and are painted by their form.
 #pragma once
 
 #include <windows.h>
@@ -28,8 +29,32 @@ UniqueFont CreateControlFont(std::wstring_view spec);
 // Every control is a tab stop and is created visible, in the order it should be tabbed to.
 HWND CreateButton(HWND form, int id, std::wstring_view text, ControlPlace place, HFONT font);
 HWND CreateCheckBox(HWND form, int id, std::wstring_view text, ControlPlace place, HFONT font);
+// One of a group of option buttons that check themselves when clicked; the
+// first of a group starts it.
+HWND CreateOptionButton(HWND form, int id, std::wstring_view text, ControlPlace place, HFONT font,
+                        bool firstOfGroup);
 // Single line, sunken, scrolling sideways.
 HWND CreateTextBox(HWND form, int id, std::wstring_view text, ControlPlace place, HFONT font);
+// At most `characters` can be typed.
+void LimitText(HWND box, int characters);
+
+// A list to choose from that drops down `openHeight` layout units and scrolls;
+// closed, it is `place.height` high.
+HWND CreateDropDownList(HWND form, int id, ControlPlace place, int openHeight, HFONT font);
+// Replaces every item; nothing is chosen afterwards.
+void SetListItems(HWND list, const std::vector<std::u16string>& items);
+constexpr int kNothingChosen = -1;
+// kNothingChosen when no item is chosen; setting it clears the choice.
+int ListSelection(HWND list);
+void SetListSelection(HWND list, int position);
+
+// A date and time of day edited field by field with up-down arrows and the
+// keyboard, shown in `format`, held between `earliest` and `latest`.
+HWND CreateDateTimeField(HWND form, int id, ControlPlace place, HFONT font, std::wstring_view format,
+                         const SYSTEMTIME& earliest, const SYSTEMTIME& latest);
+SYSTEMTIME DateTimeFieldTime(HWND field);
+// Whether this notifies the form as a change differs between systems.
+void SetDateTimeFieldTime(HWND field, const SYSTEMTIME& time);
 
 struct UpDownRange {
   int lowest = 0;
@@ -45,6 +70,10 @@ void AttachBuddy(HWND upDown, HWND box);
 int UpDownPosition(HWND upDown);
 void SetUpDownPosition(HWND upDown, int position);
 
+// Whether Tab stops at the control.
+void SetTabStop(HWND control, bool stops);
+// The control begins a new group: the arrow keys of the group before stop short of it.
+void StartGroup(HWND control);
 bool IsChecked(HWND box);
 void SetChecked(HWND box, bool checked);
 std::wstring ControlText(HWND control);
