@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "calendar/number_text.h"
+
 namespace tockle {
 namespace {
 
@@ -13,14 +15,6 @@ constexpr uint32_t kTenthsPerMinute = 600;
 constexpr int32_t kSecondsPerHour = 3600;
 constexpr int32_t kSecondsPerMinute = 60;
 
-std::u16string Widen(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
-
-std::u16string TwoDigits(uint32_t value) {
-  std::u16string digits = Widen(std::to_string(value));
-  if (digits.size() < 2) digits.insert(digits.begin(), u'0');
-  return digits;
-}
-
 }  // namespace
 
 // Minutes keep counting past a day (1445:00.0 after 24 h 5 min) rather than
@@ -29,8 +23,8 @@ std::u16string StopwatchText(uint32_t milliseconds) {
   const uint32_t tenths = milliseconds / kMillisecondsPerTenth;
   const uint32_t minutes = tenths / kTenthsPerMinute;
   const uint32_t tenthsOfMinute = tenths % kTenthsPerMinute;
-  return TwoDigits(minutes) + u":" + TwoDigits(tenthsOfMinute / kTenthsPerSecond) + u"." +
-         Widen(std::to_string(tenthsOfMinute % kTenthsPerSecond));
+  return TwoDigitText(minutes) + u":" + TwoDigitText(tenthsOfMinute / kTenthsPerSecond) + u"." +
+         DecimalText(tenthsOfMinute % kTenthsPerSecond);
 }
 
 std::u16string CountdownText(int32_t seconds) {
@@ -39,9 +33,9 @@ std::u16string CountdownText(int32_t seconds) {
   const int32_t minutes = seconds % kSecondsPerHour / kSecondsPerMinute;
   const int32_t restSeconds = seconds % kSecondsPerMinute;
   std::u16string text;
-  if (hours > 0) text += Widen(std::to_string(hours)) + u"小时";
-  if (minutes > 0 || (hours > 0 && restSeconds > 0)) text += Widen(std::to_string(minutes)) + u"分钟";
-  if (restSeconds > 0) text += Widen(std::to_string(restSeconds)) + u"秒";
+  if (hours > 0) text += DecimalText(hours) + u"小时";
+  if (minutes > 0 || (hours > 0 && restSeconds > 0)) text += DecimalText(minutes) + u"分钟";
+  if (restSeconds > 0) text += DecimalText(restSeconds) + u"秒";
   return text;
 }
 

@@ -20,7 +20,7 @@ std::u16string_view TabLabel(int page) { return kTabLabels.substr(page * kLabelL
 void PaintHoveredTab(const MainViewState& view, int tabTop, Canvas& canvas) {
   if (view.hoverCode < kHitFirstTab || view.hoverCode >= kHitFirstTab + kPageCount) return;
   canvas.SelectPen(0, kBlack);
-  canvas.SelectBrush(view.pressMode != kNotPressed ? kActiveCaptionColor : kInactiveCaptionColor);
+  canvas.SelectBrush(Pressed(view) ? kActiveCaptionColor : kInactiveCaptionColor);
   canvas.DrawRect((view.hoverCode - kHitFirstTab) * kTabWidth, tabTop, kTabWidth, kTabRowHeight);
 }
 

@@ -8,6 +8,7 @@
 #include "core/gbk_text.h"
 #include "core/settings.h"
 #include "mainwindow/header_layout.h"
+#include "mainwindow/page_look.h"
 #include "mainwindow/pages.h"
 
 namespace tockle {
@@ -20,11 +21,8 @@ constexpr int kScrollBound = -150;
 constexpr int kFirstSwitchCode = 11;
 constexpr int kHelpButtonCode = 18;
 
-constexpr int kRowsTop = 50;
 constexpr int kRowHeight = 25;
-constexpr int kLeft = 5;
 constexpr int kLabelWidth = 150;
-constexpr int kLineRight = 187;
 constexpr int kTrackLeft = 155;
 constexpr int kTrackTop = 4;
 constexpr int kTrackWidth = 30;
@@ -38,46 +36,49 @@ constexpr int kHelpTop = 230;
 constexpr int kHelpWidth = 180;
 constexpr int kHelpHeight = 20;
 constexpr int kHelpRadius = 10;
-constexpr int kHintGap = 25;
+// The close button's hit zone, a little larger than its circle, within the clock row.
+constexpr int kCloseHitLeft = 165;
+constexpr int kCloseHitRight = 188;
+constexpr int kCloseHitTop = 3;
+constexpr int kCloseHitBottom = 23;
 
-constexpr Argb kOutline = 0x9CA0A0A0;
+constexpr Argb kButtonOutline = 0x9CA0A0A0;
 constexpr Argb kPressedFill = 0xFF006000;
 constexpr Argb kHoveredFill = 0xFFA0FFA0;
-constexpr Argb kNoFill = 0;
 constexpr Argb kKnobOn = 0xFF00BFFF;
 constexpr Argb kKnobOff = 0x9CA0A0A0;
 constexpr Color kRowLine = Rgb(192, 192, 192);
-constexpr Color kFaint = Rgb(160, 160, 160);
 
-constexpr std::u16string_view kFace = u"Microsoft YaHei";
 constexpr int kLabelPoints = 10;
-constexpr int kHintPoints = 9;
 constexpr std::u16string_view kHelpText = u"查看帮助与更新软件";
-constexpr std::u16string_view kDragHint = u"可以用鼠标上下拖动";
 
 int Offset(const MainViewState& view) { return view.scroll[kSettingsPage]; }
-int RowTop(const MainViewState& view, int option) { return Offset(view) + kRowsTop + kRowHeight * option; }
+int RowTop(const MainViewState& view, int option) {
+  return Offset(view) + kHeaderHeight + kRowHeight * option;
+}
 int HelpTop(const MainViewState& view) { return Offset(view) + kHelpTop; }
 
 bool OnCloseButton(LayoutPoint point, int clockTop) {
-  return point.x > 165 && point.x < 188 && point.y > clockTop + 3 && point.y < clockTop + 23;
+  return point.x > kCloseHitLeft && point.x < kCloseHitRight && point.y > clockTop + kCloseHitTop &&
+         point.y < clockTop + kCloseHitBottom;
 }
 
 bool OnHelpButton(const MainViewState& view, LayoutPoint point) {
   const int top = HelpTop(view);
-  return point.x > kLeft && point.x < kLeft + kHelpWidth && point.y > top && point.y < top + kHelpHeight;
+  return point.x > kPageLeft && point.x < kPageLeft + kHelpWidth && point.y > top &&
+         point.y < top + kHelpHeight;
 }
 
 // The whole height of a row counts, so the switch is easy to hit.
 int SwitchAt(const MainViewState& view, LayoutPoint point) {
-  if (point.y <= kRowsTop || point.x <= kTrackLeft || point.x >= kTrackLeft + kTrackWidth) return -1;
-  const int option = static_cast<int>((point.y - kRowsTop - Offset(view)) / kRowHeight);
+  if (point.y <= kHeaderHeight || point.x <= kTrackLeft || point.x >= kTrackLeft + kTrackWidth) return -1;
+  const int option = static_cast<int>((point.y - kHeaderHeight - Offset(view)) / kRowHeight);
   return option < kOptionCount ? option : -1;
 }
 
 Argb ButtonFill(const MainViewState& view, int code) {
   if (view.hoverCode != code) return kNoFill;
-  return view.pressMode != kNotPressed ? kPressedFill : kHoveredFill;
+  return Pressed(view) ? kPressedFill : kHoveredFill;
 }
 
 // A hand-edited text may lack the bar: then it has no label.
@@ -90,33 +91,30 @@ std::u16string Label(const std::string& optionText) {
 void DrawOption(const PageContext& context, int option, Canvas& canvas) {
   const int top = RowTop(context.view, option);
   canvas.SetTextColor(kBlack);
-  canvas.DrawTextIn(kLeft, top, kLabelWidth, kRowHeight, Label(context.data.settings.options[option]),
+  canvas.DrawTextIn(kPageLeft, top, kLabelWidth, kRowHeight, Label(context.data.settings.options[option]),
                     kTextLeftEllipsis);
 
-  canvas.SelectSmoothPen(1, kOutline);
+  canvas.SelectSmoothPen(1, kButtonOutline);
   canvas.SelectSmoothFill(ButtonFill(context.view, kFirstSwitchCode + option));
   canvas.DrawSmoothRoundRect(kTrackLeft, top + kTrackTop, kTrackWidth, kTrackHeight, kTrackRadius);
 
   const bool on = OptionOn(context.data.settings, option);
-  canvas.SelectSmoothPen(0, kOutline);
+  canvas.SelectSmoothPen(0, kButtonOutline);
   canvas.SelectSmoothFill(on ? kKnobOn : kKnobOff);
   canvas.DrawSmoothEllipse(on ? kKnobLeftOn : kKnobLeftOff, top + kKnobTop, kKnobSize, kKnobSize);
 
   canvas.SelectPen(1, kRowLine);
-  canvas.DrawLine(kLeft, top + kRowHeight, kLineRight, top + kRowHeight);
+  canvas.DrawLine(kPageLeft, top + kRowHeight, kLineRight, top + kRowHeight);
 }
 
 void DrawHelpButton(const MainViewState& view, Canvas& canvas) {
   const int top = HelpTop(view);
-  canvas.SelectSmoothPen(1, kOutline);
+  canvas.SelectSmoothPen(1, kButtonOutline);
   canvas.SelectSmoothFill(ButtonFill(view, kHelpButtonCode));
-  canvas.DrawSmoothRoundRect(kLeft, top, kHelpWidth, kHelpHeight, kHelpRadius);
+  canvas.DrawSmoothRoundRect(kPageLeft, top, kHelpWidth, kHelpHeight, kHelpRadius);
   canvas.SetTextColor(kBlack);
-  canvas.DrawTextIn(kLeft, top, kHelpWidth, kHelpHeight, kHelpText, kTextCentre);
-
-  canvas.SelectFont(kFace, kHintPoints, false);
-  canvas.SetTextColor(kFaint);
-  canvas.DrawTextAt(kLeft, top + kHintGap, kDragHint);
+  canvas.DrawTextIn(kPageLeft, top, kHelpWidth, kHelpHeight, kHelpText, kTextCentre);
+  DrawDragHint(top + kHelpHeight, canvas);
 }
 
 class SettingsPageImpl final : public Page {
@@ -130,7 +128,7 @@ class SettingsPageImpl final : public Page {
   }
 
   void Draw(PageContext& context, Canvas& canvas) const override {
-    canvas.SelectFont(kFace, kLabelPoints, false);
+    canvas.SelectFont(kYaHeiFace, kLabelPoints, false);
     for (int option = 0; option < kOptionCount; ++option) DrawOption(context, option, canvas);
     DrawHelpButton(context.view, canvas);
   }
