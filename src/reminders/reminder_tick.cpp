@@ -41,6 +41,7 @@ void ReminderTick::Run() {
   if (!data_.alarms.empty()) CheckAlarms(second);
   coveredUntil_ = std::max(*coveredUntil_, second);
   CheckCountdown();
+  CheckSnoozed();
   if (tickCycle_ == 0 || view_.page == kStopwatchPage || newDay) {
     host_.RedrawMainWindow();
     CheckBirthdays();
@@ -108,6 +109,15 @@ void ReminderTick::CheckCountdown() {
   host_.ShowReminder(kCountdownReminder, text.headline, text.detail);
 }
 
+void ReminderTick::Snooze(const ReminderNote& note, uint32_t delayMs) {
+  snoozed_.Add(note, clock_.Ticks(), delayMs);
+}
+
+void ReminderTick::CheckSnoozed() {
+  for (const ReminderNote& note : snoozed_.TakeDue(clock_.Ticks()))
+    host_.ShowReminder(note.kind, note.headline, note.detail);
+}
+
 void ReminderTick::CheckBirthdays() {
   for (std::size_t i = 0; i < data_.birthdays.size(); ++i) {
     if (data_.birthdays[i].reminded) continue;
@@ -138,6 +148,12 @@ bool ReminderTick::AlarmDueWithin(int64_t now, int64_t seconds) const {
 }
 
 uint32_t ReminderTick::HiddenWakeDelayMs() const {
+  const uint32_t delay = HiddenWakeDelayForDueItemsMs();
+  const std::optional<uint32_t> snoozed = snoozed_.MsUntilNext(clock_.Ticks());
+  return snoozed ? std::min(delay, *snoozed + kWakeMarginMs) : delay;
+}
+
+uint32_t ReminderTick::HiddenWakeDelayForDueItemsMs() const {
   const LocalTime now = clock_.Now();
   const auto toNextSecond = static_cast<uint32_t>(kMillisecondsPerSecond - now.millisecond);
   const bool countdownRuns =

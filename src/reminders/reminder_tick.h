@@ -10,6 +10,7 @@
 #include "core/data_file.h"
 #include "mainwindow/main_view_state.h"
 #include "reminders/reminder_host.h"
+#include "reminders/snooze_queue.h"
 
 namespace tockle {
 
@@ -26,9 +27,12 @@ class ReminderTick {
   void Run();
   int32_t TickCycle() const { return tickCycle_; }
 
+  // Brings the reminder back after `delayMs`, on the first run after that.
+  void Snooze(const ReminderNote& note, uint32_t delayMs = kSnoozeMs);
+
   // How long a hidden window may wait before the next run without anything ringing
   // late: to the next whole second while a countdown runs or an alarm is due within
-  // the minute, otherwise to the next minute.
+  // the minute, otherwise to the next minute; sooner for a reminder put off.
   uint32_t HiddenWakeDelayMs() const;
 
  private:
@@ -36,9 +40,11 @@ class ReminderTick {
   void CheckAlarms(int64_t now);
   void CheckAlarm(AlarmEntry& alarm, int64_t now);
   void CheckCountdown();
+  void CheckSnoozed();
   void CheckBirthdays();
   void CheckSchedules();
   bool AlarmDueWithin(int64_t now, int64_t seconds) const;
+  uint32_t HiddenWakeDelayForDueItemsMs() const;
 
   AppData& data_;
   const MainViewState& view_;
@@ -46,6 +52,7 @@ class ReminderTick {
   const Clock& clock_;
   ReminderHost& host_;
   int32_t tickCycle_ = 0;
+  SnoozeQueue snoozed_;
   // The latest local second an earlier run has seen: every due second up to it has
   // had its chance to ring, so a clock set back does not ring it again.
   std::optional<int64_t> coveredUntil_;
