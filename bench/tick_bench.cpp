@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "fake_clock.h"
 #include "reminders/reminder_tick.h"
 
 namespace tockle {
@@ -12,14 +13,6 @@ namespace {
 
 constexpr int kEntries = 1000;
 constexpr int kStopwatchPage = 1;
-
-// Fifteen seconds into a minute: no alarm, all due at second 0, can ring.
-class SteadyClock final : public Clock {
- public:
-  LocalTime Now() const override { return {2024, 6, 5, 10, 30, 15, 0, 3}; }
-  uint32_t Milliseconds() const override { return 50000; }
-  uint32_t Ticks() const override { return 50000; }
-};
 
 class QuietHost final : public ReminderHost {
  public:
@@ -58,7 +51,8 @@ void RunTicks(benchmark::State& state, int page) {
   MainViewState view;
   view.page = page;
   DataFile file(u"/nonexistent/tick-bench.ini");
-  SteadyClock clock;
+  // Fifteen seconds into a minute: no alarm, all due at second 0, can ring.
+  test::FakeClock clock{{2024, 6, 5, 10, 30, 15}, 50000};
   QuietHost host;
   ReminderTick tick(data, view, file, clock, host);
   for (auto _ : state) {
