@@ -1,6 +1,7 @@
 // Cost of one reminder tick with 1,000 enabled alarms, 1,000 birthdays and 1,000
-// schedules, none of them due: on the alarm page (the slow step every sixth tick)
-// and on the stopwatch page (every tick).
+// schedules, none of them due: on the alarm page (the slow step every sixth tick),
+// on the stopwatch page (every tick), and in the first tick of each minute, when
+// every alarm is looked at (a new date every 1,440th of those).
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -61,11 +62,26 @@ void RunTicks(benchmark::State& state, int page) {
   }
 }
 
+void BM_TickAtMinuteStart(benchmark::State& state) {
+  AppData data = LargeData();
+  MainViewState view;
+  DataFile file(u"/nonexistent/tick-bench.ini");
+  test::FakeClock clock{{2024, 6, 5, 10, 30, 15}, 50000};
+  QuietHost host;
+  ReminderTick tick(data, view, file, clock, host);
+  for (auto _ : state) {
+    clock.Jump(60000);
+    tick.Run();
+    benchmark::DoNotOptimize(data.alarms.data());
+  }
+}
+
 void BM_TickOnAlarmPage(benchmark::State& state) { RunTicks(state, 0); }
 void BM_TickOnStopwatchPage(benchmark::State& state) { RunTicks(state, kStopwatchPage); }
 
 BENCHMARK(BM_TickOnAlarmPage);
 BENCHMARK(BM_TickOnStopwatchPage);
+BENCHMARK(BM_TickAtMinuteStart);
 
 }  // namespace
 }  // namespace tockle

@@ -28,8 +28,11 @@ int WeekdayOfDay(int64_t day) {
          1;
 }
 
-bool DueOnDay(const AlarmEntry& alarm, bool everyDay, int64_t day) {
-  return everyDay || alarm.weekdays[WeekdayOfDay(day) - 1];
+// Days from -7 to 7 away from a weekday.
+int ShiftWeekday(int weekday, int days) { return (weekday - 1 + days + kDaysPerWeek) % kDaysPerWeek + 1; }
+
+bool DueOnWeekday(const AlarmEntry& alarm, bool everyDay, int weekday) {
+  return everyDay || alarm.weekdays[weekday - 1];
 }
 
 std::optional<int64_t> SecondOfDay(const AlarmEntry& alarm) {
@@ -50,10 +53,10 @@ std::optional<int64_t> LatestAlarmOccurrence(const AlarmEntry& alarm, int64_t no
   if (!second) return std::nullopt;
   const bool everyDay = !HasWeekdays(alarm);
   const int64_t today = FloorDiv(now, kSecondsPerDay);
+  const int weekday = WeekdayOfDay(today);
   for (int back = 0; back <= kDaysPerWeek; ++back) {
-    const int64_t day = today - back;
-    const int64_t due = day * kSecondsPerDay + *second;
-    if (due <= now && DueOnDay(alarm, everyDay, day)) return due;
+    const int64_t due = (today - back) * kSecondsPerDay + *second;
+    if (due <= now && DueOnWeekday(alarm, everyDay, ShiftWeekday(weekday, -back))) return due;
   }
   return std::nullopt;
 }
@@ -63,10 +66,10 @@ std::optional<int64_t> NextAlarmOccurrence(const AlarmEntry& alarm, int64_t now)
   if (!second) return std::nullopt;
   const bool everyDay = !HasWeekdays(alarm);
   const int64_t today = FloorDiv(now, kSecondsPerDay);
+  const int weekday = WeekdayOfDay(today);
   for (int ahead = 0; ahead <= kDaysPerWeek; ++ahead) {
-    const int64_t day = today + ahead;
-    const int64_t due = day * kSecondsPerDay + *second;
-    if (due > now && DueOnDay(alarm, everyDay, day)) return due;
+    const int64_t due = (today + ahead) * kSecondsPerDay + *second;
+    if (due > now && DueOnWeekday(alarm, everyDay, ShiftWeekday(weekday, ahead))) return due;
   }
   return std::nullopt;
 }

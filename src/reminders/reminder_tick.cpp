@@ -18,12 +18,24 @@ namespace {
 constexpr int kStopwatchPage = 1;
 constexpr uint32_t kMillisecondsPerSecond = 1000;
 constexpr int64_t kSecondsPerMinute = 60;
+constexpr int64_t kMinutesPerHour = 60;
+constexpr int64_t kMinutesPerDay = 1440;
 // A tick may run up to a second after the due second without being late.
 constexpr int64_t kLateAfterSeconds = 2;
 // What fell due longer ago than this is not rung any more.
 constexpr int64_t kCatchUpSeconds = kSecondsPerDay;
 // Woken a little after the boundary, so that the run finds the new second begun.
 constexpr uint32_t kWakeMarginMs = 20;
+
+int64_t MinuteOf(int64_t second) {
+  const int64_t minute = second / kSecondsPerMinute;
+  return minute * kSecondsPerMinute > second ? minute - 1 : minute;
+}
+
+int64_t MinuteOfDay(int64_t second) {
+  const int64_t minute = MinuteOf(second) % kMinutesPerDay;
+  return minute < 0 ? minute + kMinutesPerDay : minute;
+}
 
 }  // namespace
 
@@ -69,23 +81,44 @@ bool ReminderTick::FollowDateChange(const LocalTime& now) {
   return true;
 }
 
+// Alarms fall due at the start of a minute: unless one began since the covered
+// second, there is nothing to ring, and the list is left alone but for clearing
+// `fired`, which marks an alarm only while its due second lasts.
 void ReminderTick::CheckAlarms(int64_t now) {
-  for (std::size_t i = 0; i < data_.alarms.size(); ++i) {
-    if (data_.alarms[i].enabled) CheckAlarm(data_.alarms[i], now);
+  const bool minuteBegan = now > *coveredUntil_ && MinuteOf(now) != MinuteOf(*coveredUntil_);
+  if (!minuteBegan) {
+    if (firedMayBeSet_ && firedAt_ != now) ClearFired();
+    return;
+  }
+  ClearFired();
+  // After an ordinary gap the minute that just began is the only one that can be due.
+  const bool shortGap = now - *coveredUntil_ <= kSecondsPerMinute;
+  const int64_t minuteOfDay = MinuteOfDay(now);
+  for (AlarmEntry& alarm : data_.alarms) {
+    if (!alarm.enabled) continue;
+    if (shortGap && int64_t{alarm.hour} * kMinutesPerHour + alarm.minute != minuteOfDay) continue;
+    CheckAlarm(alarm, now);
   }
 }
 
-// `fired` marks the alarm while its due second lasts, as before.
+void ReminderTick::ClearFired() {
+  for (AlarmEntry& alarm : data_.alarms) alarm.fired = 0;
+  firedMayBeSet_ = false;
+}
+
 void ReminderTick::CheckAlarm(AlarmEntry& alarm, int64_t now) {
   const std::optional<int64_t> due = LatestAlarmOccurrence(alarm, now);
-  if (!due || *due != now) alarm.fired = 0;
   if (!due || *due <= *coveredUntil_ || now - *due > kCatchUpSeconds) return;
   const bool oneOff = std::none_of(alarm.weekdays.begin(), alarm.weekdays.end(), [](uint8_t f) { return f; });
   if (oneOff) {
     alarm.enabled = 0;
     SaveAlarms(data_, file_);
   }
-  alarm.fired = *due == now;
+  if (*due == now) {
+    alarm.fired = 1;
+    firedAt_ = now;
+    firedMayBeSet_ = true;
+  }
   const int64_t late = now - *due;
   const ReminderText text =
       late >= kLateAfterSeconds ? LateAlarmReminderText(alarm, late) : AlarmReminderText(alarm);

@@ -39,6 +39,7 @@ class ReminderTick {
   bool FollowDateChange(const LocalTime& now);
   void CheckAlarms(int64_t now);
   void CheckAlarm(AlarmEntry& alarm, int64_t now);
+  void ClearFired();
   void CheckCountdown();
   void CheckSnoozed();
   void CheckBirthdays();
@@ -56,7 +57,12 @@ class ReminderTick {
   // The latest local second an earlier run has seen: every due second up to it has
   // had its chance to ring, so a clock set back does not ring it again.
   std::optional<int64_t> coveredUntil_;
-  std::optional<int64_t> today_;  // day number of the date the lists were worked out for
+  std::optional<int64_t> today_;
+  // The second in which alarms last rang on time; until the first run, flags may
+  // stand from before.
+  std::optional<int64_t> firedAt_;
+  bool firedMayBeSet_ = true;  // day number of the date
+                               // the lists were worked out for
 };
 
 }  // namespace tockle
