@@ -8,7 +8,7 @@ packages=(
   clang libclang-rt-14-dev
   g++-mingw-w64-x86-64-posix
   wine64 xvfb xdotool imagemagick fonts-wqy-microhei x11-utils trayer librsvg2-bin
-  locales
+  locales faketime
 )
 
 as_root() {
