@@ -34,11 +34,17 @@ printf '[设置]\r\n显示=0\r\n' | iconv -f UTF-8 -t CP936 >"$run_dir/闹钟数
 (cd "$run_dir" && exec "$WINE64" Tockle.exe </dev/null >>"$run_dir/wine.log" 2>&1) &
 pid=$!
 wine_env_track "$pid"
-probe wait TockleClock exists 30 >/dev/null
-probe idle TockleClock 30 >/dev/null
+probe wait TockleClock exists 30 >/dev/null || {
+  echo "Tockle's window never appeared" >&2
+  exit 1
+}
+probe idle TockleClock 30 >/dev/null || {
+  echo "Tockle never went idle" >&2
+  exit 1
+}
 server_pid=$( (pgrep -x wineserver64 || pgrep -x wineserver || true) | while read -r candidate; do
   tr '\0' '\n' <"/proc/$candidate/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && echo "$candidate"
-done | head -n 1)
+done | head -n 1 || true)  # head may cut the loop short, which pipefail would count as failure
 hz=$(getconf CLK_TCK)
 
 main_before=$(switches "/proc/$pid/task/$pid/status")
