@@ -18,6 +18,7 @@ namespace {
 constexpr int kStopwatchPage = 1;
 constexpr uint32_t kMillisecondsPerSecond = 1000;
 constexpr int64_t kSecondsPerMinute = 60;
+constexpr int64_t kMillisecondsPerMinute = kSecondsPerMinute * kMillisecondsPerSecond;
 constexpr int64_t kMinutesPerHour = 60;
 constexpr int64_t kMinutesPerDay = 1440;
 // A tick may run up to a second after the due second without being late.
@@ -94,7 +95,8 @@ void ReminderTick::CheckAlarms(int64_t now) {
   // After an ordinary gap the minute that just began is the only one that can be due.
   const bool shortGap = now - *coveredUntil_ <= kSecondsPerMinute;
   const int64_t minuteOfDay = MinuteOfDay(now);
-  for (AlarmEntry& alarm : data_.alarms) {
+  for (std::size_t i = 0; i < data_.alarms.size(); ++i) {
+    AlarmEntry& alarm = data_.alarms[i];
     if (!alarm.enabled) continue;
     if (shortGap && int64_t{alarm.hour} * kMinutesPerHour + alarm.minute != minuteOfDay) continue;
     CheckAlarm(alarm, now);
@@ -188,7 +190,9 @@ uint32_t ReminderTick::HiddenWakeDelayMs() const {
 
 uint32_t ReminderTick::HiddenWakeDelayForDueItemsMs() const {
   const LocalTime now = clock_.Now();
-  const auto toNextSecond = static_cast<uint32_t>(kMillisecondsPerSecond - now.millisecond);
+  // Held to a second and a minute, should a clock ever report a leap second or worse.
+  const auto toNextSecond = static_cast<uint32_t>(
+      std::clamp<int64_t>(kMillisecondsPerSecond - now.millisecond, 1, kMillisecondsPerSecond));
   const bool countdownRuns =
       data_.runningIndex >= 0 && static_cast<std::size_t>(data_.runningIndex) < data_.countdowns.size();
   if (countdownRuns) {
@@ -198,9 +202,8 @@ uint32_t ReminderTick::HiddenWakeDelayForDueItemsMs() const {
     return kMillisecondsPerSecond - intoSecond + kWakeMarginMs;
   }
   if (AlarmDueWithin(LocalSeconds(now), kSecondsPerMinute)) return toNextSecond + kWakeMarginMs;
-  const auto toNextMinute =
-      static_cast<uint32_t>((kSecondsPerMinute - now.second) * kMillisecondsPerSecond) - now.millisecond;
-  return toNextMinute + kWakeMarginMs;
+  const int64_t toNextMinute = (kSecondsPerMinute - now.second) * kMillisecondsPerSecond - now.millisecond;
+  return static_cast<uint32_t>(std::clamp<int64_t>(toNextMinute, 1, kMillisecondsPerMinute)) + kWakeMarginMs;
 }
 
 }  // namespace tockle
