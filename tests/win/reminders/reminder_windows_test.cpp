@@ -287,15 +287,11 @@ TEST_F(ReminderWindowsTest, OnlyAlarmsAndCountdownsOfferTheSnooze) {
   }
 }
 
-// As in the program's own loop: keys go through IsDialogMessageW of the active window.
-TEST_F(ReminderWindowsTest, EnterPressesTheFocusedOkButton) {
-  reminders.ShowReminder(2, "enter", "");
-  HWND window = WindowShowing("enter");
-  ASSERT_NE(window, nullptr);
-  HWND ok = GetDlgItem(window, 102);
-  ASSERT_EQ(GetFocus(), ok);
-  PostMessageW(ok, WM_KEYDOWN, VK_RETURN, 1);
-  PostMessageW(ok, WM_KEYUP, VK_RETURN, 1 | (LPARAM{1} << 30) | (LPARAM{1} << 31));
+// Enter as the program's own loop handles it: through IsDialogMessageW of the window.
+bool PressEnterUntilClosed(HWND window) {
+  HWND focus = GetFocus();
+  PostMessageW(focus, WM_KEYDOWN, VK_RETURN, 1);
+  PostMessageW(focus, WM_KEYUP, VK_RETURN, 1 | (LPARAM{1} << 30) | (LPARAM{1} << 31));
   const DWORD start = GetTickCount();
   while (IsWindow(window) && GetTickCount() - start < 10000) {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
@@ -307,10 +303,28 @@ TEST_F(ReminderWindowsTest, EnterPressesTheFocusedOkButton) {
       }
     }
   }
-  EXPECT_FALSE(IsWindow(window)) << "Enter closed it as 确定 does";
+  return !IsWindow(window);
+}
+
+TEST_F(ReminderWindowsTest, EnterPressesTheFocusedButtonOkAtFirst) {
+  reminders.ShowReminder(2, "enter", "");
+  HWND window = WindowShowing("enter");
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(GetFocus(), GetDlgItem(window, 102));
+  EXPECT_TRUE(PressEnterUntilClosed(window)) << "Enter closes it as 确定 does";
   EXPECT_EQ(sound.stops, 1);
+  clock.Advance(kShortSnoozeMs);
   tick.Run();
-  EXPECT_TRUE(ReminderWindowHandles().empty()) << "and did not snooze it";
+  EXPECT_TRUE(ReminderWindowHandles().empty()) << "and does not snooze it";
+
+  reminders.ShowReminder(2, "enter on snooze", "");
+  window = WindowShowing("enter on snooze");
+  ASSERT_NE(window, nullptr);
+  SetFocus(GetDlgItem(window, kSnoozeButtonId));
+  EXPECT_TRUE(PressEnterUntilClosed(window));
+  clock.Advance(kShortSnoozeMs);
+  tick.Run();
+  EXPECT_NE(WindowShowing("enter on snooze"), nullptr) << "Enter on the focused snooze button snoozes";
 }
 
 TEST_F(ReminderWindowsTest, BuiltInSoundPlaysWhenTheKindsFileCannotBePlayed) {
