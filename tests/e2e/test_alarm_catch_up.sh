@@ -37,6 +37,14 @@ reminder_count() { probe count "$REMINDER_CLASS" | tr -d '\r'; }
 WINEDEBUG=-all,trace+font faked start_tockle
 wait_window visible || fail "the $TOCKLE_CLASS window never showed"
 wine_env_wait_for "$WAIT_SECONDS" painted_since 0 "07:00" || fail "the alarm page never painted the alarm"
+# The clock is set forward only once the tick runs: a first tick after the jump would start
+# from the new time, as a fresh start does, with nothing to catch up. The tick's repaints
+# show the header clock at two different seconds.
+header_seconds_painted() {
+  grep -o 'NtGdiExtTextOutW.*L"06:5[89]:[0-5][0-9]"' "$RUN_DIR/wine.log" | sed 's/.*L"//' | sort -u | wc -l
+}
+ticking() { (($(header_seconds_painted) >= 2)); }
+wine_env_wait_for "$WAIT_SECONDS" ticking || fail "the header clock never moved on: the tick does not run"
 [[ "$(reminder_count)" == 0 ]] || fail "a reminder opened before the clock was set forward"
 
 line=$(wc -l <"$RUN_DIR/wine.log")
