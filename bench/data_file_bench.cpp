@@ -4,6 +4,7 @@
 
 #include "core/app_data_file.h"
 #include "core/gbk_text.h"
+#include "fake_clock.h"
 #include "temp_folder.h"
 
 namespace tockle {
@@ -15,13 +16,6 @@ class QuietEffects : public StartupEffects {
   void StartTimeCheck() override {}
   bool AutostartShortcutExists() override { return false; }
   void PlaceWindow(const AppSettings&, const DataFile&) override {}
-};
-
-class FixedClock : public Clock {
- public:
-  LocalTime Now() const override { return {2024, 6, 1, 10, 30, 0, 0, 6}; }
-  uint32_t Milliseconds() const override { return 1000; }
-  uint32_t Ticks() const override { return 1000; }
 };
 
 AppData DataWithEntries(int count) {
@@ -62,7 +56,7 @@ void BM_LoadAppData(benchmark::State& state) {
   const test::TempFolder folder;
   DataFile file(folder.File(u"data.ini"));
   SaveAll(DataWithEntries(static_cast<int>(state.range(0))), file);
-  const FixedClock clock;
+  const test::FakeClock clock{{2024, 6, 1, 10, 30, 0}, 1000};
   QuietEffects effects;
   for (auto _ : state) {
     AppData data;

@@ -1,10 +1,12 @@
 // Cost of one reminder tick with 1,000 enabled alarms, 1,000 birthdays and 1,000
-// schedules, none of them due: on the alarm page (the slow step every sixth tick)
-// and on the stopwatch page (every tick).
+// schedules, none of them due: on the alarm page (the slow step every sixth tick),
+// on the stopwatch page (every tick), and in the first tick of each minute, when
+// every alarm is looked at (a new date every 1,440th of those).
 #include <benchmark/benchmark.h>
 
 #include <random>
 
+#include "fake_clock.h"
 #include "reminders/reminder_tick.h"
 
 namespace tockle {
@@ -12,14 +14,6 @@ namespace {
 
 constexpr int kEntries = 1000;
 constexpr int kStopwatchPage = 1;
-
-// Fifteen seconds into a minute: no alarm, all due at second 0, can ring.
-class SteadyClock final : public Clock {
- public:
-  LocalTime Now() const override { return {2024, 6, 5, 10, 30, 15, 0, 3}; }
-  uint32_t Milliseconds() const override { return 50000; }
-  uint32_t Ticks() const override { return 50000; }
-};
 
 class QuietHost final : public ReminderHost {
  public:
@@ -58,10 +52,25 @@ void RunTicks(benchmark::State& state, int page) {
   MainViewState view;
   view.page = page;
   DataFile file(u"/nonexistent/tick-bench.ini");
-  SteadyClock clock;
+  // Fifteen seconds into a minute: no alarm, all due at second 0, can ring.
+  test::FakeClock clock{{2024, 6, 5, 10, 30, 15}, 50000};
   QuietHost host;
   ReminderTick tick(data, view, file, clock, host);
   for (auto _ : state) {
+    tick.Run();
+    benchmark::DoNotOptimize(data.alarms.data());
+  }
+}
+
+void BM_TickAtMinuteStart(benchmark::State& state) {
+  AppData data = LargeData();
+  MainViewState view;
+  DataFile file(u"/nonexistent/tick-bench.ini");
+  test::FakeClock clock{{2024, 6, 5, 10, 30, 15}, 50000};
+  QuietHost host;
+  ReminderTick tick(data, view, file, clock, host);
+  for (auto _ : state) {
+    clock.Jump(60000);
     tick.Run();
     benchmark::DoNotOptimize(data.alarms.data());
   }
@@ -72,6 +81,7 @@ void BM_TickOnStopwatchPage(benchmark::State& state) { RunTicks(state, kStopwatc
 
 BENCHMARK(BM_TickOnAlarmPage);
 BENCHMARK(BM_TickOnStopwatchPage);
+BENCHMARK(BM_TickAtMinuteStart);
 
 }  // namespace
 }  // namespace tockle

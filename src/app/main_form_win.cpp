@@ -97,7 +97,8 @@ bool MainForm::Create() {
   const ScaleFactors& scale = ScreenScale();
   shell_ = std::make_unique<MainWindowShell>(data_, view_, file_, clock_, static_cast<MainWindowHost&>(*this),
                                              scale);
-  reminderWindows_ = std::make_unique<ReminderWindows>(info_.executableFolder, sound_, clock_);
+  reminderWindows_ = std::make_unique<ReminderWindows>(
+      info_.executableFolder, sound_, clock_, [this](const ReminderNote& note) { tick_->Snooze(note); });
   tick_ = std::make_unique<ReminderTick>(data_, view_, file_, clock_, static_cast<ReminderHost&>(*this));
   return true;
 }
@@ -172,10 +173,14 @@ void MainForm::OnTrayCallback(LPARAM lParam) {
   }
 }
 
+// Hidden, the tick sleeps until something can fall due, letting the processor idle;
+// whatever falls due meanwhile is caught up by the next run.
 void MainForm::OnTimer() {
   timer1_->SetEnabled(false);
   tick_->Run();
-  if (Handle()) timer1_->SetEnabled(true);
+  if (!Handle()) return;
+  timer1_->SetInterval(IsWindowVisible(Handle()) ? kTickIntervalMs : tick_->HiddenWakeDelayMs());
+  timer1_->SetEnabled(true);
 }
 
 void MainForm::ShowReminder(int32_t kind, std::string_view headline, std::string_view detail) {
@@ -303,6 +308,10 @@ LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCACTIVATE:
       if (shell_) shell_->Activation(wParam != 0);
+      break;
+    case WM_WINDOWPOSCHANGED:
+      if (timer1_ && (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW))
+        timer1_->SetInterval(kTickIntervalMs);
       break;
     case WM_GETMINMAXINFO: {
       auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);

@@ -1,4 +1,5 @@
-// The process's one sound channel through PlaySoundW.
+// The process's one sound channel through PlaySoundW: files beside the exe and the
+// sounds built into it.
 #pragma once
 
 #include "reminders/reminder_sound.h"
@@ -7,7 +8,8 @@ namespace tockle {
 
 class PlaySoundChannel final : public ReminderSound {
  public:
-  void PlayLooping(const std::u16string& path) override;
+  bool PlayLooping(const std::u16string& path) override;
+  void PlayBuiltInLooping(std::u16string_view name) override;
   void StopAll() override;
 };
 

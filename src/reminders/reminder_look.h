@@ -21,6 +21,8 @@ struct UnitRect {
 constexpr int kReminderFormWidth = 273;
 constexpr int kReminderFormHeight = 157;
 constexpr UnitRect kOkButtonRect{204, 120, 55, 25};
+// Left of "确定", on the same line, wide enough for "5分钟后提醒".
+constexpr UnitRect kSnoozeButtonRect{119, 120, 80, 25};
 // Wider than the form on purpose: the band always reaches the right edge.
 constexpr UnitRect kReminderBandRect{0, 0, 300, 110};
 constexpr int kClockPictureSourceSize = 128;
@@ -29,6 +31,9 @@ constexpr int kHeadlineY = 40;
 constexpr int kDetailY = 70;
 constexpr int kReminderTextPoints = 12;
 constexpr std::u16string_view kReminderTextFace = u"Microsoft YaHei";
+
+// Alarms and countdowns can be put off for five minutes; a date's reminder cannot.
+bool OffersSnooze(int32_t kind);
 
 // The clock jumps by two units with every flash.
 UnitRect ClockPictureRect(int32_t flashPhase);
@@ -39,7 +44,12 @@ Color ReminderBandColor(int32_t kind, int32_t flashPhase);
 
 // The file in the executable's folder that the kind loops. The settings page and
 // any kind outside the table have none: the path is then the bare folder, which
-// leaves the platform to play its default sound.
+// no sound can be played from.
 std::u16string_view ReminderSoundFile(int32_t kind);
+
+// The sound of its own that the program carries for the kind, played when the
+// kind's file is missing or cannot be played: the name of a WAVE resource. Kinds
+// without a file of their own take the alarm's, as they take its colour.
+std::u16string_view BuiltInSoundName(int32_t kind);
 
 }  // namespace tockle

@@ -5,6 +5,7 @@
 #include "calendar/duration_text.h"
 #include "calendar/number_text.h"
 #include "core/gbk_text.h"
+#include "reminders/reminder_note.h"
 
 namespace tockle {
 namespace {
@@ -19,11 +20,28 @@ std::string AgeText(const BirthdayEntry& birthday) {
   return birthday.name + " [" + Number(birthday.age) + Gbk(u"周岁]");
 }
 
+// The largest whole unit, and the minutes beside whole hours: 45秒, 12分钟, 3小时5分钟.
+std::string LateByText(int64_t seconds) {
+  constexpr int64_t kSecondsPerMinute = 60;
+  constexpr int64_t kSecondsPerHour = 3600;
+  if (seconds < kSecondsPerMinute) return std::to_string(seconds) + Gbk(u"秒");
+  if (seconds < kSecondsPerHour) return std::to_string(seconds / kSecondsPerMinute) + Gbk(u"分钟");
+  const int64_t minutes = seconds % kSecondsPerHour / kSecondsPerMinute;
+  return std::to_string(seconds / kSecondsPerHour) + Gbk(u"小时") +
+         (minutes ? std::to_string(minutes) + Gbk(u"分钟") : std::string());
+}
+
 }  // namespace
 
 ReminderText AlarmReminderText(const AlarmEntry& alarm) {
   return {Gbk(u"闹钟的时间到了！！"),
           TwoDigits(alarm.hour) + ":" + TwoDigits(alarm.minute) + " " + alarm.name};
+}
+
+ReminderText LateAlarmReminderText(const AlarmEntry& alarm, int64_t lateSeconds) {
+  const std::string detail = TwoDigits(alarm.hour) + ":" + TwoDigits(alarm.minute) + " " + Gbk(u"晚了") +
+                             LateByText(lateSeconds) + " " + alarm.name;
+  return {Gbk(u"闹钟的时间到了！！"), CutToBytes(detail, kDetailBytes)};
 }
 
 ReminderText CountdownReminderText(int32_t seconds) {

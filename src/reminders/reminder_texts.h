@@ -19,6 +19,9 @@ struct ReminderText {
 
 // "闹钟的时间到了！！" over "hh:mm name".
 ReminderText AlarmReminderText(const AlarmEntry& alarm);
+// "闹钟的时间到了！！" over "hh:mm 晚了<how long> name", for an alarm rung that many
+// seconds after its due second; the detail is cut to the reminder window's width.
+ReminderText LateAlarmReminderText(const AlarmEntry& alarm, int64_t lateSeconds);
 // "计时的时间到了！！" over the countdown's length in words.
 ReminderText CountdownReminderText(int32_t seconds);
 // Nothing when the birthday is neither today nor within its advance days.

@@ -1,41 +1,40 @@
-// The four steps of the reminder tick. `fired` and `reminded` are the only memory
-// of what was announced: an alarm's `fired` lasts its due second, a birthday's or
-// schedule's `reminded` the whole run of the program.
+// The steps of the reminder tick. An alarm rings for each due second that falls
+// after everything an earlier run covered and up to now, so a sleep, a stall or a
+// clock set forward rings it late but once, and a clock set back never twice.
+// Birthdays and schedules are worked out afresh whenever the date changes.
 #include "reminders/reminder_tick.h"
 
+#include <algorithm>
+
+#include "calendar/reminder_dates.h"
 #include "core/app_data_file.h"
+#include "reminders/alarm_occurrence.h"
 #include "reminders/reminder_note.h"
 #include "reminders/reminder_texts.h"
 
 namespace tockle {
 namespace {
 
-constexpr int64_t kSecondsPerDay = 86400;
-constexpr int kDaysPerWeek = 7;
 constexpr uint32_t kMillisecondsPerSecond = 1000;
+constexpr int64_t kSecondsPerMinute = 60;
+constexpr int64_t kMillisecondsPerMinute = kSecondsPerMinute * kMillisecondsPerSecond;
+constexpr int64_t kMinutesPerHour = 60;
+constexpr int64_t kMinutesPerDay = 1440;
+// A tick may run up to a second after the due second without being late.
+constexpr int64_t kLateAfterSeconds = 2;
+// What fell due longer ago than this is not rung any more.
+constexpr int64_t kCatchUpSeconds = kSecondsPerDay;
+// Woken a little after the boundary, so that the run finds the new second begun.
+constexpr uint32_t kWakeMarginMs = 20;
 
-// Wide enough for any hour the data file can hold, not only those of a day.
-int64_t SecondOfDay(int32_t hour, int32_t minute, int32_t second) {
-  return int64_t{hour} * 3600 + int64_t{minute} * 60 + second;
+int64_t MinuteOf(int64_t second) {
+  const int64_t minute = second / kSecondsPerMinute;
+  return minute * kSecondsPerMinute > second ? minute - 1 : minute;
 }
 
-bool HasWeekdays(const AlarmEntry& alarm) {
-  for (uint8_t flag : alarm.weekdays)
-    if (flag) return true;
-  return false;
-}
-
-// Seconds until the alarm's next due second on one of its weekdays, looking eight
-// days ahead from today so that today's time, once passed, is found again a week on.
-int64_t SecondsToWeekdayAlarm(const AlarmEntry& alarm, int weekday, int64_t diff) {
-  int64_t seconds = diff;
-  for (int day = 0; day <= kDaysPerWeek; ++day) {
-    const int candidate = (weekday - 1 + day) % kDaysPerWeek;
-    if (!alarm.weekdays[candidate]) continue;
-    seconds = diff + day * kSecondsPerDay;
-    if (seconds >= 0) break;
-  }
-  return seconds;
+int64_t MinuteOfDay(int64_t second) {
+  const int64_t minute = MinuteOf(second) % kMinutesPerDay;
+  return minute < 0 ? minute + kMinutesPerDay : minute;
 }
 
 }  // namespace
@@ -45,9 +44,17 @@ ReminderTick::ReminderTick(AppData& data, const MainViewState& view, DataFile& f
     : data_(data), view_(view), file_(file), clock_(clock), host_(host) {}
 
 void ReminderTick::Run() {
-  if (!data_.alarms.empty()) CheckAlarms();
+  const LocalTime now = clock_.Now();
+  const int64_t second = LocalSeconds(now);
+  // The first run covers nothing before its own second; neither does a run after
+  // the clock went back more than a day, which counts as a fresh start.
+  if (!coveredUntil_ || second < *coveredUntil_ - kCatchUpSeconds) coveredUntil_ = second - 1;
+  const bool newDay = FollowDateChange(now);
+  if (!data_.alarms.empty()) CheckAlarms(second);
+  coveredUntil_ = std::max(*coveredUntil_, second);
   CheckCountdown();
-  if (tickCycle_ == 0 || view_.page == kStopwatchPage) {
+  CheckSnoozed();
+  if (tickCycle_ == 0 || view_.page == kStopwatchPage || newDay) {
     host_.RedrawMainWindow();
     CheckBirthdays();
     CheckSchedules();
@@ -55,36 +62,67 @@ void ReminderTick::Run() {
   tickCycle_ = tickCycle_ + 1 >= kTicksPerSlowStep ? 0 : tickCycle_ + 1;
 }
 
-void ReminderTick::CheckAlarms() {
-  const LocalTime now = clock_.Now();
-  // A weekday the clock should never give still picks a table entry.
-  const int weekday = ((now.weekday - 1) % kDaysPerWeek + kDaysPerWeek) % kDaysPerWeek + 1;
-  const int64_t secondOfDay = SecondOfDay(now.hour, now.minute, now.second);
+// As a fresh load would: days left and ages for the new day, the lists re-sorted,
+// and every entry free to be announced again. Nothing is saved: none of it is stored.
+bool ReminderTick::FollowDateChange(const LocalTime& now) {
+  const auto day = static_cast<int64_t>(DateFromYmd(now.year, now.month, now.day));
+  if (!today_ || *today_ == day) {
+    today_ = day;
+    return false;
+  }
+  today_ = day;
+  const auto today = static_cast<DateValue>(day);
+  UpdateBirthdayDates(data_.birthdays, today);
+  SortBirthdays(data_.birthdays);
+  UpdateScheduleDates(data_.schedules, today);
+  SortSchedules(data_.schedules);
+  for (BirthdayEntry& birthday : data_.birthdays) birthday.reminded = 0;
+  for (ScheduleEntry& schedule : data_.schedules) schedule.reminded = 0;
+  return true;
+}
+
+// Alarms fall due at the start of a minute: unless one began since the covered
+// second, there is nothing to ring, and the list is left alone but for clearing
+// `fired`, which marks an alarm only while its due second lasts.
+void ReminderTick::CheckAlarms(int64_t now) {
+  const bool minuteBegan = now > *coveredUntil_ && MinuteOf(now) != MinuteOf(*coveredUntil_);
+  if (!minuteBegan) {
+    if (firedMayBeSet_ && firedAt_ != now) ClearFired();
+    return;
+  }
+  ClearFired();
+  // After an ordinary gap the minute that just began is the only one that can be due.
+  const bool shortGap = now - *coveredUntil_ <= kSecondsPerMinute;
+  const int64_t minuteOfDay = MinuteOfDay(now);
   for (std::size_t i = 0; i < data_.alarms.size(); ++i) {
-    if (data_.alarms[i].enabled) CheckAlarm(data_.alarms[i], weekday, secondOfDay);
+    AlarmEntry& alarm = data_.alarms[i];
+    if (!alarm.enabled) continue;
+    if (shortGap && int64_t{alarm.hour} * kMinutesPerHour + alarm.minute != minuteOfDay) continue;
+    CheckAlarm(alarm, now);
   }
 }
 
-void ReminderTick::CheckAlarm(AlarmEntry& alarm, int weekday, int64_t secondOfDay) {
-  const int64_t diff = SecondOfDay(alarm.hour, alarm.minute, 0) - secondOfDay;
-  int64_t secondsLeft = 0;
-  if (HasWeekdays(alarm)) {
-    secondsLeft = SecondsToWeekdayAlarm(alarm, weekday, diff);
-  } else {
-    secondsLeft = diff < 0 ? diff + kSecondsPerDay : diff;
-    // A one-off alarm is switched off in its due second and still rings below.
-    if (secondsLeft < 1) {
-      alarm.enabled = 0;
-      SaveAlarms(data_, file_);
-    }
+void ReminderTick::ClearFired() {
+  for (AlarmEntry& alarm : data_.alarms) alarm.fired = 0;
+  firedMayBeSet_ = false;
+}
+
+void ReminderTick::CheckAlarm(AlarmEntry& alarm, int64_t now) {
+  const std::optional<int64_t> due = LatestAlarmOccurrence(alarm, now);
+  if (!due || *due <= *coveredUntil_ || now - *due > kCatchUpSeconds) return;
+  const bool oneOff = std::none_of(alarm.weekdays.begin(), alarm.weekdays.end(), [](uint8_t f) { return f; });
+  if (oneOff) {
+    alarm.enabled = 0;
+    SaveAlarms(data_, file_);
   }
-  if (secondsLeft > 0) {
-    alarm.fired = 0;
-    return;
+  if (*due == now) {
+    alarm.fired = 1;
+    firedAt_ = now;
+    firedMayBeSet_ = true;
   }
-  if (alarm.fired) return;
-  alarm.fired = 1;
-  const ReminderText text = AlarmReminderText(alarm);
+  const int64_t late = now - *due;
+  const ReminderText text =
+      late >= kLateAfterSeconds ? LateAlarmReminderText(alarm, late) : AlarmReminderText(alarm);
   host_.ShowReminder(kAlarmReminder, text.headline, text.detail);
 }
 
@@ -105,6 +143,15 @@ void ReminderTick::CheckCountdown() {
   host_.ShowReminder(kCountdownReminder, text.headline, text.detail);
 }
 
+void ReminderTick::Snooze(const ReminderNote& note, uint32_t delayMs) {
+  snoozed_.Add(note, clock_.Ticks(), delayMs);
+}
+
+void ReminderTick::CheckSnoozed() {
+  for (const ReminderNote& note : snoozed_.TakeDue(clock_.Ticks()))
+    host_.ShowReminder(note.kind, note.headline, note.detail);
+}
+
 void ReminderTick::CheckBirthdays() {
   for (std::size_t i = 0; i < data_.birthdays.size(); ++i) {
     if (data_.birthdays[i].reminded) continue;
@@ -123,6 +170,39 @@ void ReminderTick::CheckSchedules() {
     data_.schedules[i].reminded = 1;
     host_.ShowReminder(kScheduleReminder, text->headline, text->detail);
   }
+}
+
+bool ReminderTick::AlarmDueWithin(int64_t now, int64_t seconds) const {
+  for (const AlarmEntry& alarm : data_.alarms) {
+    if (!alarm.enabled) continue;
+    const std::optional<int64_t> next = NextAlarmOccurrence(alarm, now);
+    if (next && *next - now <= seconds) return true;
+  }
+  return false;
+}
+
+uint32_t ReminderTick::HiddenWakeDelayMs() const {
+  const uint32_t delay = HiddenWakeDelayForDueItemsMs();
+  const std::optional<uint32_t> snoozed = snoozed_.MsUntilNext(clock_.Ticks());
+  return snoozed ? std::min(delay, *snoozed + kWakeMarginMs) : delay;
+}
+
+uint32_t ReminderTick::HiddenWakeDelayForDueItemsMs() const {
+  const LocalTime now = clock_.Now();
+  // Held to a second and a minute, should a clock ever report a leap second or worse.
+  const auto toNextSecond = static_cast<uint32_t>(
+      std::clamp<int64_t>(kMillisecondsPerSecond - now.millisecond, 1, kMillisecondsPerSecond));
+  const bool countdownRuns =
+      data_.runningIndex >= 0 && static_cast<std::size_t>(data_.runningIndex) < data_.countdowns.size();
+  if (countdownRuns) {
+    // The countdown's seconds count on the millisecond counter and need not line up
+    // with the clock's; an alarm then rings less than a second late at worst.
+    const uint32_t intoSecond = (clock_.Milliseconds() - data_.runStart) % kMillisecondsPerSecond;
+    return kMillisecondsPerSecond - intoSecond + kWakeMarginMs;
+  }
+  if (AlarmDueWithin(LocalSeconds(now), kSecondsPerMinute)) return toNextSecond + kWakeMarginMs;
+  const int64_t toNextMinute = (kSecondsPerMinute - now.second) * kMillisecondsPerSecond - now.millisecond;
+  return static_cast<uint32_t>(std::clamp<int64_t>(toNextMinute, 1, kMillisecondsPerMinute)) + kWakeMarginMs;
 }
 
 }  // namespace tockle

@@ -1,14 +1,16 @@
-// The reminder tick that Timer1 runs ten times a second: what is due now, and how
-// often the main window repaints.
+// The reminder tick that Timer1 runs: what is due now, what fell due while no tick
+// ran, the day's birthdays and schedules, and how often the main window repaints.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/app_data.h"
 #include "core/clock.h"
 #include "core/data_file.h"
 #include "mainwindow/main_view_state.h"
 #include "reminders/reminder_host.h"
+#include "reminders/snooze_queue.h"
 
 namespace tockle {
 
@@ -20,16 +22,30 @@ class ReminderTick {
                ReminderHost& host);
 
   // Alarms and the running countdown on every run; the redraw, birthdays and
-  // schedules on every sixth run, or on every run while the stopwatch page shows.
+  // schedules on every sixth run, on every run while the stopwatch page shows, and
+  // on the first run of a new day.
   void Run();
   int32_t TickCycle() const { return tickCycle_; }
 
+  // Brings the reminder back after `delayMs`, on the first run after that.
+  void Snooze(const ReminderNote& note, uint32_t delayMs = kSnoozeMs);
+
+  // How long a hidden window may wait before the next run without anything ringing
+  // late: to the next whole second while a countdown runs or an alarm is due within
+  // the minute, otherwise to the next minute; sooner for a reminder put off.
+  uint32_t HiddenWakeDelayMs() const;
+
  private:
-  void CheckAlarms();
-  void CheckAlarm(AlarmEntry& alarm, int weekday, int64_t secondOfDay);
+  bool FollowDateChange(const LocalTime& now);
+  void CheckAlarms(int64_t now);
+  void CheckAlarm(AlarmEntry& alarm, int64_t now);
+  void ClearFired();
   void CheckCountdown();
+  void CheckSnoozed();
   void CheckBirthdays();
   void CheckSchedules();
+  bool AlarmDueWithin(int64_t now, int64_t seconds) const;
+  uint32_t HiddenWakeDelayForDueItemsMs() const;
 
   AppData& data_;
   const MainViewState& view_;
@@ -37,6 +53,16 @@ class ReminderTick {
   const Clock& clock_;
   ReminderHost& host_;
   int32_t tickCycle_ = 0;
+  SnoozeQueue snoozed_;
+  // The latest local second an earlier run has seen: every due second up to it has
+  // had its chance to ring, so a clock set back does not ring it again.
+  std::optional<int64_t> coveredUntil_;
+  std::optional<int64_t> today_;
+  // The second in which alarms last rang on time; until the first run, flags may
+  // stand from before.
+  std::optional<int64_t> firedAt_;
+  bool firedMayBeSet_ = true;  // day number of the date
+                               // the lists were worked out for
 };
 
 }  // namespace tockle

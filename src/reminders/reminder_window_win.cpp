@@ -8,7 +8,6 @@
 
 #include "core/gbk_text.h"
 #include "forms/screen_scale_win.h"
-#include "reminders/reminder_look.h"
 
 namespace tockle {
 namespace {
@@ -16,6 +15,7 @@ namespace {
 constexpr wchar_t kNoteProperty[] = L"TockleReminderNote";
 constexpr wchar_t kClockPictureName[] = L"RCDATA_DOZAZO128";
 constexpr int kCommand1Id = 102;
+constexpr int kSnoozeButtonId = 104;
 constexpr UINT_PTR kTimer1Id = 103;
 constexpr unsigned kFlashIntervalMs = 200;
 constexpr int kButtonFontPoints = 9;
@@ -43,8 +43,12 @@ void DrawLine(HDC dc, int x, int y, const std::string& gbk) {
 }  // namespace
 
 ReminderWindow::ReminderWindow(const ReminderNote& note, ReminderSound& sound, SoundSpan& span,
-                               const Clock& clock)
-    : note_(std::make_unique<ReminderNote>(note)), sound_(sound), span_(span), clock_(clock) {}
+                               const Clock& clock, SnoozeHandler onSnooze)
+    : note_(std::make_unique<ReminderNote>(note)),
+      sound_(sound),
+      span_(span),
+      clock_(clock),
+      onSnooze_(std::move(onSnooze)) {}
 
 // While this object is whole, so that closing runs this window's own handlers.
 ReminderWindow::~ReminderWindow() {
@@ -64,7 +68,7 @@ bool ReminderWindow::Open() {
   spec.iconName = L"AAAAA_APPICON";
   if (!Create(spec)) return false;
   SetPropW(Handle(), kNoteProperty, note_.get());
-  CreateButton();
+  CreateButtons();
   textFont_.Reset(
       CreateFontOfPoints(reinterpret_cast<const wchar_t*>(kReminderTextFace.data()), kReminderTextPoints));
   LoadClockPicture();
@@ -85,15 +89,29 @@ const ReminderNote* ReminderWindow::NoteOf(HWND window) {
   return static_cast<const ReminderNote*>(GetPropW(window, kNoteProperty));
 }
 
-void ReminderWindow::CreateButton() {
-  const RECT bounds = PixelRect(kOkButtonRect);
-  button_ = CreateWindowExW(
-      0, L"BUTTON", L"确定", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_CENTER | BS_VCENTER,
-      bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, Handle(),
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kCommand1Id)), GetModuleHandleW(nullptr), nullptr);
+// "确定" first, so that it leads the tab order as well as holding the focus.
+void ReminderWindow::CreateButtons() {
   buttonFont_.Reset(CreateFontOfPoints(kButtonFontFace, kButtonFontPoints));
-  if (button_ && buttonFont_)
-    SendMessageW(button_, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont_.Get()), TRUE);
+  button_ = CreateButton(kOkButtonRect, L"确定", kCommand1Id);
+  if (OffersSnooze(note_->kind)) CreateButton(kSnoozeButtonRect, L"5分钟后提醒", kSnoozeButtonId);
+}
+
+HWND ReminderWindow::CreateButton(const UnitRect& rect, const wchar_t* text, int id) {
+  const RECT bounds = PixelRect(rect);
+  HWND button = CreateWindowExW(
+      0, L"BUTTON", text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_CENTER | BS_VCENTER,
+      bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, Handle(),
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+  if (button && buttonFont_)
+    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont_.Get()), TRUE);
+  return button;
+}
+
+// Closes like "确定", which silences the sound; the note goes to the handler first,
+// as the closing releases it.
+void ReminderWindow::OnSnooze() {
+  if (note_ && onSnooze_) onSnooze_(*note_);
+  Close();
 }
 
 // Kept for the window's life: the bitmap decodes from the stream as it needs to.
@@ -173,7 +191,20 @@ LRESULT ReminderWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         Close();
         return 0;
       }
+      if (LOWORD(wParam) == kSnoozeButtonId && HIWORD(wParam) == BN_CLICKED) {
+        OnSnooze();
+        return 0;
+      }
+      if (LOWORD(wParam) == IDOK) {
+        Close();
+        return 0;
+      }
       break;
+    case DM_GETDEFID:
+      // Enter presses the button that has the focus, "确定" unless Tab moved it.
+      return MAKELRESULT(
+          GetFocus() && GetParent(GetFocus()) == Handle() ? GetDlgCtrlID(GetFocus()) : kCommand1Id,
+          DC_HASDEFID);
     case WM_TIMER:
       if (wParam == kTimer1Id) {
         OnTimer();

@@ -8,11 +8,13 @@
 
 #include <gdiplus.h>
 
+#include <functional>
 #include <memory>
 
 #include "core/clock.h"
 #include "forms/form_win.h"
 #include "forms/timer_win.h"
+#include "reminders/reminder_look.h"
 #include "reminders/reminder_note.h"
 #include "reminders/reminder_sound.h"
 #include "reminders/sound_span.h"
@@ -21,10 +23,14 @@ namespace tockle {
 
 inline constexpr wchar_t kReminderWindowClass[] = L"TockleClockX";
 
+// Told the note of a window closed with "5分钟后提醒".
+using SnoozeHandler = std::function<void(const ReminderNote&)>;
+
 class ReminderWindow final : public Form {
  public:
   // `sound`, `span` and `clock` are shared by all reminder windows and outlive them.
-  ReminderWindow(const ReminderNote& note, ReminderSound& sound, SoundSpan& span, const Clock& clock);
+  ReminderWindow(const ReminderNote& note, ReminderSound& sound, SoundSpan& span, const Clock& clock,
+                 SnoozeHandler onSnooze);
   ~ReminderWindow() override;
 
   // Creates the window hidden at (0, 0) with its button, timer and note.
@@ -42,7 +48,9 @@ class ReminderWindow final : public Form {
  private:
   using UniqueFont = UniqueHandle<HFONT, DeleteGdiObject>;
 
-  void CreateButton();
+  void CreateButtons();
+  HWND CreateButton(const UnitRect& bounds, const wchar_t* text, int id);
+  void OnSnooze();
   void LoadClockPicture();
   void OnTimer();
   void OnPaint();
@@ -53,6 +61,7 @@ class ReminderWindow final : public Form {
   ReminderSound& sound_;
   SoundSpan& span_;
   const Clock& clock_;
+  SnoozeHandler onSnooze_;
   HWND button_ = nullptr;
   UniqueFont buttonFont_;
   UniqueFont textFont_;

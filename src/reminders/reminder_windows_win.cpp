@@ -19,8 +19,12 @@ void Place(HWND window, int openCount) {
 
 }  // namespace
 
-ReminderWindows::ReminderWindows(std::u16string executableFolder, ReminderSound& sound, const Clock& clock)
-    : executableFolder_(std::move(executableFolder)), sound_(sound), clock_(clock) {}
+ReminderWindows::ReminderWindows(std::u16string executableFolder, ReminderSound& sound, const Clock& clock,
+                                 SnoozeHandler onSnooze)
+    : executableFolder_(std::move(executableFolder)),
+      sound_(sound),
+      clock_(clock),
+      onSnooze_(std::move(onSnooze)) {}
 
 void ReminderWindows::ShowReminder(int32_t kind, std::string_view headline, std::string_view detail) {
   ForgetClosedWindows();
@@ -32,7 +36,7 @@ void ReminderWindows::ShowReminder(int32_t kind, std::string_view headline, std:
     const ReminderNote* open = ReminderWindow::NoteOf(window);
     if (open && ShowsSameReminder(*open, note)) return;
   }
-  auto reminder = std::make_unique<ReminderWindow>(note, sound_, span_, clock_);
+  auto reminder = std::make_unique<ReminderWindow>(note, sound_, span_, clock_, onSnooze_);
   // Without a window nothing could silence the sound early, so none is started.
   if (!reminder->Open()) return;
   // Placed before it shows, so it never appears for a moment in the corner.
@@ -40,7 +44,10 @@ void ReminderWindows::ShowReminder(int32_t kind, std::string_view headline, std:
   span_.Begin(clock_.Ticks());
   reminder->Show();
   windows_.push_back(std::move(reminder));
-  sound_.PlayLooping(executableFolder_ + std::u16string(ReminderSoundFile(kind)));
+  // A file of the kind's name beside the exe is the user's choice; without one the
+  // program's own sound plays.
+  if (!sound_.PlayLooping(executableFolder_ + std::u16string(ReminderSoundFile(kind))))
+    sound_.PlayBuiltInLooping(BuiltInSoundName(kind));
 }
 
 // A closed window's object is kept until here: it cannot delete itself while its

@@ -18,7 +18,9 @@ namespace tockle {
 class ReminderWindows {
  public:
   // `executableFolder` ends with its separator; `sound` and `clock` outlive this.
-  ReminderWindows(std::u16string executableFolder, ReminderSound& sound, const Clock& clock);
+  // `onSnooze` hears of every reminder put off with "5分钟后提醒".
+  ReminderWindows(std::u16string executableFolder, ReminderSound& sound, const Clock& clock,
+                  SnoozeHandler onSnooze = {});
   ReminderWindows(const ReminderWindows&) = delete;
   ReminderWindows& operator=(const ReminderWindows&) = delete;
 
@@ -31,6 +33,7 @@ class ReminderWindows {
   std::u16string executableFolder_;
   ReminderSound& sound_;
   const Clock& clock_;
+  SnoozeHandler onSnooze_;
   SoundSpan span_;
   std::vector<std::unique_ptr<ReminderWindow>> windows_;
 };

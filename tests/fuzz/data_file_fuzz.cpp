@@ -9,6 +9,7 @@
 
 #include "core/app_data_file.h"
 #include "core/gbk_text.h"
+#include "fake_clock.h"
 
 namespace {
 
@@ -20,13 +21,6 @@ class QuietEffects : public tockle::StartupEffects {
   void PlaceWindow(const tockle::AppSettings&, const tockle::DataFile& file) override {
     file.ReadKey(tockle::Utf16ToGbk(u"设置"), "X", "0");
   }
-};
-
-class FixedClock : public tockle::Clock {
- public:
-  tockle::LocalTime Now() const override { return {2024, 2, 29, 23, 59, 59, 999, 4}; }
-  uint32_t Milliseconds() const override { return 0; }
-  uint32_t Ticks() const override { return 0xFFFFFFFFu; }
 };
 
 // libFuzzer calls the target with no context, so the scratch folder lives for the process.
@@ -58,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     file.ReadSection(tockle::Utf16ToGbk(section));
   }
   tockle::AppData data;
-  const FixedClock clock;
+  // The last millisecond of a leap day, the counters at 0.
+  const tockle::test::FakeClock clock{{2024, 2, 29, 23, 59, 59, 999}, 0};
   QuietEffects effects;
   tockle::LoadAppData(data, file, clock, effects);
   return 0;

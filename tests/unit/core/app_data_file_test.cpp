@@ -11,6 +11,7 @@
 #include "core/gbk_text.h"
 #include "core/record_printers.h"
 #include "core/settings.h"
+#include "fake_clock.h"
 #include "temp_folder.h"
 
 namespace tockle {
@@ -66,10 +67,10 @@ class AppDataFileTest : public ::testing::Test {
     return data;
   }
 
-  DateValue Today() const { return DateFromYmd(clock_.now.year, clock_.now.month, clock_.now.day); }
+  DateValue Today() const { return DateFromYmd(clock_.Now().year, clock_.Now().month, clock_.Now().day); }
 
   test::TempFolder folder_;
-  test::FakeClock clock_;
+  test::FakeClock clock_{{2024, 6, 1, 10, 30, 0}, 123456};
   test::RecordingStartupEffects effects_;
 };
 

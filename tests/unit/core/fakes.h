@@ -1,25 +1,14 @@
-// Test doubles for the clock and the start-time effects.
+// Test doubles for the start-time effects.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "core/clock.h"
 #include "core/data_file.h"
 #include "core/settings.h"
 #include "core/startup_effects.h"
 
 namespace tockle::test {
-
-class FakeClock : public Clock {
- public:
-  LocalTime now{2024, 6, 1, 10, 30, 0, 0, 6};
-  uint32_t milliseconds = 123456;
-
-  LocalTime Now() const override { return now; }
-  uint32_t Milliseconds() const override { return milliseconds; }
-  uint32_t Ticks() const override { return milliseconds; }
-};
 
 // Records the effects in the order they were asked for.
 class RecordingStartupEffects : public StartupEffects {

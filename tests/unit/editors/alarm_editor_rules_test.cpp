@@ -71,9 +71,8 @@ using AlarmEditorRules = EditorTest;
 
 TEST_F(AlarmEditorRules, AddModeStartsAtTheCurrentTimeWithNothingChecked) {
   data.alarms = {Alarm(7, 0, "x", kWorkdays, 1)};
-  clock.now.hour = 21;
-  clock.now.minute = 42;
-  const AlarmEditorFields fields = InitialAlarmFields(data, kAdd, clock.now);
+  clock.SetTime(21, 42, 7);
+  const AlarmEditorFields fields = InitialAlarmFields(data, kAdd, clock.Now());
   EXPECT_EQ(fields, Fields(21, 42));
 }
 
@@ -84,9 +83,9 @@ TEST_F(AlarmEditorRules, ChangeModeShowsTheStoredAlarmWithWeekdaysBeforeTheOneOf
   withWeekdays.weekdays = {true, true, true, true, true, false, false};
   AlarmEditorFields oneOff = Fields(6, 0);
   oneOff.oneOff = true;
-  EXPECT_EQ(InitialAlarmFields(data, Change(0), clock.now), withWeekdays);
-  EXPECT_EQ(InitialAlarmFields(data, Change(1), clock.now), oneOff);
-  EXPECT_EQ(InitialAlarmFields(data, Change(2), clock.now), Fields(6, 5));
+  EXPECT_EQ(InitialAlarmFields(data, Change(0), clock.Now()), withWeekdays);
+  EXPECT_EQ(InitialAlarmFields(data, Change(1), clock.Now()), oneOff);
+  EXPECT_EQ(InitialAlarmFields(data, Change(2), clock.Now()), Fields(6, 5));
 }
 
 TEST_F(AlarmEditorRules, TheOneOffBoxAndTheWeekdaysExcludeEachOther) {
@@ -150,14 +149,14 @@ TEST_F(AlarmEditorRules, ADuplicateTimeIsRefusedAndNothingChanges) {
 
 TEST_F(AlarmEditorRules, ASwitchedOffAlarmWithWeekdaysIsSwitchedOnBySaving) {
   data.alarms = {Alarm(8, 0, "", kWorkdays, 0)};
-  const AlarmEditorFields shown = InitialAlarmFields(data, Change(0), clock.now);
+  const AlarmEditorFields shown = InitialAlarmFields(data, Change(0), clock.Now());
   ASSERT_EQ(ConfirmAlarm(data, file, Change(0), shown, prompts), EditorOutcome::kClose);
   EXPECT_EQ(data.alarms[0].enabled, 1);
 }
 
 TEST_F(AlarmEditorRules, ASwitchedOffAlarmWithoutWeekdaysStaysOff) {
   data.alarms = {Alarm(8, 0, "", {}, 0)};
-  const AlarmEditorFields shown = InitialAlarmFields(data, Change(0), clock.now);
+  const AlarmEditorFields shown = InitialAlarmFields(data, Change(0), clock.Now());
   ASSERT_EQ(ConfirmAlarm(data, file, Change(0), shown, prompts), EditorOutcome::kClose);
   EXPECT_EQ(data.alarms[0].enabled, 0);
 }

@@ -10,8 +10,9 @@
 #include "core/app_data.h"
 #include "core/data_file.h"
 #include "core/gbk_text.h"
-#include "temp_folder.h"
 #include "editors/editor_prompts.h"
+#include "fake_clock.h"
+#include "temp_folder.h"
 
 namespace tockle {
 
@@ -26,16 +27,6 @@ class RecordingPrompts final : public EditorPrompts {
     questions.emplace_back(text);
     return answer;
   }
-};
-
-class FixedClock final : public Clock {
- public:
-  LocalTime now{2024, 5, 17, 9, 5, 7, 0, 5};
-  uint32_t milliseconds = 0;
-
-  LocalTime Now() const override { return now; }
-  uint32_t Milliseconds() const override { return milliseconds; }
-  uint32_t Ticks() const override { return milliseconds; }
 };
 
 class EditorTest : public ::testing::Test {
@@ -53,7 +44,7 @@ class EditorTest : public ::testing::Test {
   DataFile file{folder.File(u"data.ini")};
   AppData data;
   RecordingPrompts prompts;
-  FixedClock clock;
+  test::FakeClock clock{{2024, 5, 17, 9, 5, 7}, 0};
 };
 
 }  // namespace tockle

@@ -137,7 +137,7 @@ TEST_F(AlarmPage, TheAddRowOpensTheEditorForANewAlarmAndATimeForItsAlarm) {
 }
 
 TEST_F(AlarmPage, ARowShowsTimeRemainingNameAndWeekdays) {
-  window.clock.now = At(5, 7, 29, 30);
+  window.clock.Set(At(5, 7, 29, 30));
   window.data.alarms[1].name = Utf16ToGbk(u"午饭");
   const RecordingCanvas canvas = Painted();
   std::vector<std::u16string> texts;

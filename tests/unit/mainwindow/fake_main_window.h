@@ -10,20 +10,11 @@
 #include "core/fake_settings_host.h"
 #include "core/gbk_text.h"
 #include "core/settings.h"
+#include "fake_clock.h"
 #include "mainwindow/main_window_shell.h"
 #include "temp_folder.h"
 
 namespace tockle {
-
-class FakeClock final : public Clock {
- public:
-  LocalTime now{2024, 5, 17, 9, 5, 7, 0, 5};
-  uint32_t milliseconds = 0;
-
-  LocalTime Now() const override { return now; }
-  uint32_t Milliseconds() const override { return milliseconds; }
-  uint32_t Ticks() const override { return milliseconds; }
-};
 
 class FakeHost final : public MainWindowHost {
  public:
@@ -79,7 +70,7 @@ struct FakeMainWindow {
   AppData data;
   MainViewState view;
   DataFile file{folder.File(u"data.ini")};
-  FakeClock clock;
+  test::FakeClock clock{{2024, 5, 17, 9, 5, 7}, 0};
   FakeHost host;
   MainWindowShell shell;
 };

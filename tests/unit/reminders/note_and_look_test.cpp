@@ -60,13 +60,23 @@ TEST(ReminderLookTest, BandIsThePageColourOrItsFadedForm) {
   }
 }
 
-TEST(ReminderLookTest, SoundFileByKind) {
+TEST(ReminderLookTest, SoundFileAndBuiltInSoundByKind) {
   const struct {
     int32_t kind;
     std::u16string_view file;
-  } cases[] = {{0, u"闹钟声.wav"}, {1, u"闹钟声.wav"}, {2, u"计时声.wav"}, {3, u"生日声.wav"},
-               {4, u"日程声.wav"}, {5, u""},           {6, u""},           {-7, u""}};
-  for (const auto& c : cases) EXPECT_EQ(ReminderSoundFile(c.kind), c.file) << "kind " << c.kind;
+    std::u16string_view builtIn;
+  } cases[] = {{0, u"闹钟声.wav", u"WAVE_ALARM"},
+               {1, u"闹钟声.wav", u"WAVE_ALARM"},
+               {2, u"计时声.wav", u"WAVE_COUNTDOWN"},
+               {3, u"生日声.wav", u"WAVE_BIRTHDAY"},
+               {4, u"日程声.wav", u"WAVE_SCHEDULE"},
+               {5, u"", u"WAVE_ALARM"},
+               {6, u"", u"WAVE_ALARM"},
+               {-7, u"", u"WAVE_ALARM"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReminderSoundFile(c.kind), c.file) << "kind " << c.kind;
+    EXPECT_EQ(BuiltInSoundName(c.kind), c.builtIn) << "kind " << c.kind;
+  }
 }
 
 TEST(ReminderLookTest, ClockPictureDropsTwoUnitsInTheFlashPhase) {

@@ -74,5 +74,28 @@ TEST(AlarmTextTest, TimeHasTwoDigitsAndTheNameFollowsItsBytes) {
   EXPECT_EQ(AlarmReminderText(alarm).detail, "23:59 ");
 }
 
+TEST(LateAlarmTextTest, SaysHowLateInTheLargestUnitsAndKeepsToTheDetailWidth) {
+  AlarmEntry alarm;
+  alarm.hour = 7;
+  alarm.minute = 5;
+  alarm.name = Gbk("起床");
+  const struct {
+    int64_t lateSeconds;
+    const char* detail;
+  } cases[] = {{2, "07:05 晚了2秒 起床"},       {59, "07:05 晚了59秒 起床"},
+               {60, "07:05 晚了1分钟 起床"},    {3599, "07:05 晚了59分钟 起床"},
+               {3600, "07:05 晚了1小时 起床"},  {3 * 3600 + 125, "07:05 晚了3小时2分钟 起床"},
+               {86400, "07:05 晚了24小时 起床"}};
+  for (const auto& c : cases) {
+    const ReminderText text = LateAlarmReminderText(alarm, c.lateSeconds);
+    EXPECT_EQ(text.headline, Gbk("闹钟的时间到了！！"));
+    EXPECT_EQ(text.detail, Gbk(c.detail)) << c.lateSeconds;
+  }
+  alarm.name = Gbk("一二三四五六七八九十一二三四五六七八九十");
+  const std::string detail = LateAlarmReminderText(alarm, 86399).detail;
+  EXPECT_EQ(detail, Gbk("07:05 晚了23小时59分钟 一二三四五六七八九十一二三"))
+      << "cut to 49 bytes on a character";
+}
+
 }  // namespace
 }  // namespace tockle::test

@@ -1,4 +1,4 @@
-// The reminder tick without Windows: a clock the test sets, a host that records
+// The reminder tick without Windows: the shared fake clock, a host that records
 // every reminder and redraw, and a data file in a temporary folder of its own.
 #pragma once
 
@@ -6,20 +6,11 @@
 #include <vector>
 
 #include "core/gbk_text.h"
+#include "fake_clock.h"
 #include "reminders/reminder_tick.h"
 #include "temp_folder.h"
 
 namespace tockle::test {
-
-class SetClock final : public Clock {
- public:
-  LocalTime now{2024, 6, 3, 9, 0, 0, 0, 1};
-  uint32_t milliseconds = 5000;
-
-  LocalTime Now() const override { return now; }
-  uint32_t Milliseconds() const override { return milliseconds; }
-  uint32_t Ticks() const override { return milliseconds; }
-};
 
 // A reminder as the tests read it: kind and both lines in UTF-8.
 struct Shown {
@@ -46,13 +37,9 @@ class RecordingHost final : public ReminderHost {
 };
 
 struct TickFixture {
-  // Sets the local time; the date fields are left alone, the tick reads weekday and time only.
+  // Sets the local clock to a day of the week of Monday 2024-06-03.
   void At(int weekday, int hour, int minute, int second, int millisecond = 0) {
-    clock.now.weekday = weekday;
-    clock.now.hour = hour;
-    clock.now.minute = minute;
-    clock.now.second = second;
-    clock.now.millisecond = millisecond;
+    clock.Set(2024, 6, 2 + weekday, hour, minute, second, millisecond);
   }
   // Ten ticks, 100 ms apart, through one whole second.
   void RunSecond(int weekday, int hour, int minute, int second) {
@@ -67,7 +54,7 @@ struct TickFixture {
   DataFile file{folder.File(u"data.ini")};
   AppData data;
   MainViewState view;
-  SetClock clock;
+  FakeClock clock;
   RecordingHost host;
   ReminderTick tick{data, view, file, clock, host};
 };

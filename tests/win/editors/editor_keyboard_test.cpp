@@ -11,6 +11,7 @@
 #include "core/win_temp_folder.h"
 #include "editors/alarm_editor_win.h"
 #include "editors/countdown_editor_win.h"
+#include "fake_clock.h"
 #include "key_script.h"
 
 namespace tockle {
@@ -18,12 +19,6 @@ namespace {
 
 using test::KeyScript;
 
-class FixedClock final : public Clock {
- public:
-  LocalTime Now() const override { return {2024, 5, 17, 9, 5, 7, 0, 5}; }
-  uint32_t Milliseconds() const override { return 123456; }
-  uint32_t Ticks() const override { return 123456; }
-};
 
 enum class Editor { kAlarmAdd, kAlarmChange, kCountdown };
 
@@ -94,7 +89,7 @@ class EditorKeyboardTest : public ::testing::Test {
   test::WinTempFolder folder_;
   DataFile file_{folder_.File(u"data.ini")};
   AppData data_;
-  FixedClock clock_;
+  test::FakeClock clock_{{2024, 5, 17, 9, 5, 7}, 123456};
 };
 
 TEST_F(EditorKeyboardTest, TabGoesThroughTheControlsInCreationOrderAndComesBack) {

@@ -1,5 +1,5 @@
 // Reminder windows against real windows under Windows (or Wine): placement,
-// duplicates, flashing band, closing, the sound span and the sound calls.
+// duplicates, flashing band, closing, snoozing, the sound span and the sound calls.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -7,32 +7,51 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+#include <set>
+
 #include "core/gbk_text.h"
+#include "core/win_temp_folder.h"
+#include "fake_clock.h"
 #include "forms/screen_scale_win.h"
 #include "pump_until.h"
+#include "reminders/play_sound_win.h"
 #include "reminders/reminder_look.h"
 #include "reminders/reminder_placement.h"
+#include "reminders/reminder_tick.h"
 #include "reminders/reminder_windows_win.h"
 
 namespace tockle {
 namespace {
 
-class TicksClock final : public Clock {
- public:
-  uint32_t ticks = 0xFFFF0000u;  // near the wrap, which must not matter
+constexpr int kSnoozeButtonId = 104;
+constexpr uint32_t kShortSnoozeMs = 2000;
 
-  LocalTime Now() const override { return {}; }
-  uint32_t Milliseconds() const override { return ticks; }
-  uint32_t Ticks() const override { return ticks; }
-};
-
+// Files listed as missing cannot be played; every other file can.
 class RecordingSound final : public ReminderSound {
  public:
   std::vector<std::u16string> played;
+  std::vector<std::u16string> builtIn;
+  std::set<std::u16string> missing;
   int stops = 0;
 
-  void PlayLooping(const std::u16string& path) override { played.push_back(path); }
+  bool PlayLooping(const std::u16string& path) override {
+    if (missing.count(path)) return false;
+    played.push_back(path);
+    return true;
+  }
+  void PlayBuiltInLooping(std::u16string_view name) override { builtIn.emplace_back(name); }
   void StopAll() override { ++stops; }
+};
+
+// The main window's part: the tick brings snoozed reminders back through ShowReminder.
+class ForwardingHost final : public ReminderHost {
+ public:
+  ReminderWindows* windows = nullptr;
+  void ShowReminder(int32_t kind, std::string_view headline, std::string_view detail) override {
+    windows->ShowReminder(kind, headline, detail);
+  }
+  void RedrawMainWindow() override {}
 };
 
 std::vector<HWND> ReminderWindowHandles() {
@@ -74,11 +93,19 @@ class ReminderWindowsTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(ReminderWindowHandles().empty()) << "a window left by an earlier test";
+    host.windows = &reminders;
   }
 
-  TicksClock clock;
+  test::FakeClock clock{{2024, 6, 3, 9, 0, 0}, 0xFFFF0000u};  // counters near the wrap, which must not matter
   RecordingSound sound;
-  ReminderWindows reminders{u"C:\\Tockle\\", sound, clock};
+  test::WinTempFolder folder;
+  DataFile file{folder.File(u"data.ini")};
+  AppData data;
+  MainViewState view;
+  ForwardingHost host;
+  ReminderTick tick{data, view, file, clock, host};
+  ReminderWindows reminders{u"C:\\Tockle\\", sound, clock,
+                            [this](const ReminderNote& note) { tick.Snooze(note, kShortSnoozeMs); }};
 };
 
 TEST_F(ReminderWindowsTest, OpensTopmostToolWindowsInCellsFromTheLowerRightCorner) {
@@ -187,15 +214,15 @@ TEST_F(ReminderWindowsTest, AltF4ClosesAndSilencesToo) {
 
 TEST_F(ReminderWindowsTest, SoundStopsThreeMinutesAfterTheLatestOpeningWhileWindowsFlashOn) {
   reminders.ShowReminder(0, "early", "");
-  clock.ticks += 100000;
+  clock.milliseconds += 100000;
   reminders.ShowReminder(2, "late", "");
-  clock.ticks += 90000;  // 190 s after the first, 90 s after the latest opening
+  clock.milliseconds += 90000;  // 190 s after the first, 90 s after the latest opening
   HWND late = WindowShowing("late");
   int32_t phase = ReminderWindow::NoteOf(late)->flashPhase;
   ASSERT_TRUE(PumpUntil([&] { return ReminderWindow::NoteOf(late)->flashPhase != phase; }));
   EXPECT_EQ(sound.stops, 0);
 
-  clock.ticks += 90001;
+  clock.milliseconds += 90001;
   EXPECT_TRUE(PumpUntil([&] { return sound.stops == 1; }));
   phase = ReminderWindow::NoteOf(late)->flashPhase;
   EXPECT_TRUE(PumpUntil([&] { return ReminderWindow::NoteOf(late)->flashPhase != phase; }));
@@ -216,6 +243,124 @@ TEST_F(ReminderWindowsTest, KindsOutsideTheTableOpenWithTheAlarmBandAndNoFileNam
     const COLORREF pixel = BandPixel(large);
     return pixel == ReminderBandColor(0, kSteadyPhase) || pixel == ReminderBandColor(0, kFlashPhase);
   }));
+}
+
+TEST_F(ReminderWindowsTest, SnoozeClosesSilencesAndTheSameReminderOpensAgainAfterItsTime) {
+  reminders.ShowReminder(0, "snooze", "07:00 up");
+  HWND first = WindowShowing("snooze");
+  ASSERT_NE(first, nullptr);
+  HWND snooze = GetDlgItem(first, kSnoozeButtonId);
+  ASSERT_NE(snooze, nullptr);
+  wchar_t text[16] = {};
+  GetWindowTextW(snooze, text, 16);
+  EXPECT_EQ(std::wstring(text), L"5分钟后提醒");
+  EXPECT_EQ(GetFocus(), GetDlgItem(first, 102)) << "确定 keeps the focus";
+
+  SendMessageW(snooze, BM_CLICK, 0, 0);
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(first); }));
+  EXPECT_EQ(sound.stops, 1);
+  clock.Advance(kShortSnoozeMs - 1);
+  tick.Run();
+  EXPECT_TRUE(ReminderWindowHandles().empty());
+  clock.Advance(1);
+  tick.Run();
+  HWND again = WindowShowing("snooze");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(ReminderWindow::NoteOf(again)->kind, 0);
+  EXPECT_EQ(ReminderWindow::NoteOf(again)->detail, "07:00 up");
+  EXPECT_EQ(sound.played.size(), 2u) << "its sound plays again";
+  tick.Run();
+  EXPECT_EQ(ReminderWindowHandles().size(), 1u) << "once";
+}
+
+TEST_F(ReminderWindowsTest, OnlyAlarmsAndCountdownsOfferTheSnooze) {
+  const int kinds[] = {0, 2, 3, 4};
+  const bool offers[] = {true, true, false, false};
+  for (int i = 0; i < 4; ++i) {
+    const std::string headline = "kind " + std::to_string(kinds[i]);
+    reminders.ShowReminder(kinds[i], headline, "");
+    HWND window = WindowShowing(headline);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(GetDlgItem(window, kSnoozeButtonId) != nullptr, offers[i]) << headline;
+    const RECT bounds = BoundsOf(window);
+    EXPECT_EQ(bounds.right - bounds.left, ScaleX(kReminderFormWidth)) << "the window keeps its size";
+  }
+}
+
+// Enter as the program's own loop handles it: through IsDialogMessageW of the window.
+bool PressEnterUntilClosed(HWND window) {
+  HWND focus = GetFocus();
+  PostMessageW(focus, WM_KEYDOWN, VK_RETURN, 1);
+  PostMessageW(focus, WM_KEYUP, VK_RETURN, 1 | (LPARAM{1} << 30) | (LPARAM{1} << 31));
+  const DWORD start = GetTickCount();
+  while (IsWindow(window) && GetTickCount() - start < 10000) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (!IsDialogMessageW(window, &message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+      }
+    }
+  }
+  return !IsWindow(window);
+}
+
+TEST_F(ReminderWindowsTest, EnterPressesTheFocusedButtonOkAtFirst) {
+  reminders.ShowReminder(2, "enter", "");
+  HWND window = WindowShowing("enter");
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(GetFocus(), GetDlgItem(window, 102));
+  EXPECT_TRUE(PressEnterUntilClosed(window)) << "Enter closes it as 确定 does";
+  EXPECT_EQ(sound.stops, 1);
+  clock.Advance(kShortSnoozeMs);
+  tick.Run();
+  EXPECT_TRUE(ReminderWindowHandles().empty()) << "and does not snooze it";
+
+  reminders.ShowReminder(2, "enter on snooze", "");
+  window = WindowShowing("enter on snooze");
+  ASSERT_NE(window, nullptr);
+  SetFocus(GetDlgItem(window, kSnoozeButtonId));
+  EXPECT_TRUE(PressEnterUntilClosed(window));
+  clock.Advance(kShortSnoozeMs);
+  tick.Run();
+  EXPECT_NE(WindowShowing("enter on snooze"), nullptr) << "Enter on the focused snooze button snoozes";
+}
+
+TEST_F(ReminderWindowsTest, BuiltInSoundPlaysWhenTheKindsFileCannotBePlayed) {
+  sound.missing = {u"C:\\Tockle\\计时声.wav", u"C:\\Tockle\\生日声.wav"};
+  reminders.ShowReminder(0, "file", "");
+  reminders.ShowReminder(2, "missing", "");
+  reminders.ShowReminder(3, "missing too", "");
+  EXPECT_EQ(sound.played, std::vector<std::u16string>{u"C:\\Tockle\\闹钟声.wav"});
+  EXPECT_EQ(sound.builtIn, (std::vector<std::u16string>{u"WAVE_COUNTDOWN", u"WAVE_BIRTHDAY"}));
+}
+
+// The real channel: a wave file beside the exe is played; a missing file, or one
+// that is no wave, is refused so that the built-in sound can take its place.
+TEST(PlaySoundChannelTest, PlaysOnlyAWaveFileThatIsThere) {
+  test::WinTempFolder folder;
+  const std::u16string wave = folder.File(u"闹钟声.wav");
+  const std::u16string text = folder.File(u"计时声.wav");
+  {
+    const char header[] =
+        "RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x40\x1f\x00\x00"
+        "\x80\x3e\x00\x00\x02\x00\x10\x00"
+        "data\x00\x00\x00\x00";
+    FILE* out = _wfopen(reinterpret_cast<const wchar_t*>(wave.c_str()), L"wb");
+    ASSERT_NE(out, nullptr);
+    std::fwrite(header, 1, sizeof header - 1, out);
+    std::fclose(out);
+    out = _wfopen(reinterpret_cast<const wchar_t*>(text.c_str()), L"wb");
+    ASSERT_NE(out, nullptr);
+    std::fputs("not a sound", out);
+    std::fclose(out);
+  }
+  PlaySoundChannel channel;
+  EXPECT_FALSE(channel.PlayLooping(folder.File(u"日程声.wav")));
+  EXPECT_FALSE(channel.PlayLooping(text));
+  EXPECT_TRUE(channel.PlayLooping(wave));
+  channel.StopAll();
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Measures how often Tockle.exe wakes and how much CPU it uses while hidden in the tray:
+# over 60 s, the voluntary context switches of its main thread (each timer wake-up is
+# one) and of the whole process, and the CPU time of the process and of its wineserver.
+# Usage: scripts/measure_hidden.sh [CROSS_BUILD_DIR]   (default build/x: Tockle.exe, winprobe.exe)
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$(cd "${1:-$root/build/x}" && pwd)"
+for exe in Tockle.exe winprobe.exe; do
+  [[ -f "$build/$exe" ]] || {
+    echo "missing $build/$exe: build the cross tree first (scripts/test.sh or cmake --build)" >&2
+    exit 1
+  }
+done
+seconds=60
+
+source "$root/scripts/wine_env.sh"
+wine_env_begin
+wine_env_start_xvfb
+wine_env_template "$build/wine/template"
+wine_env_use_prefix "$build/wine/template" "$WINE_ENV_SCRATCH/prefix"
+wine_env_start_server
+
+run_dir="$WINE_ENV_SCRATCH/run"
+mkdir -p "$run_dir"
+cp "$build/Tockle.exe" "$run_dir/"
+probe() { "$WINE64" "$build/winprobe.exe" "$@" </dev/null 2>/dev/null; }
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+switches() { awk '/^voluntary_ctxt_switches:/ { n += $2 } END { print n + 0 }' "$@" 2>/dev/null; }
+
+# Hidden from the start, as after a logon with the window last hidden.
+printf '[设置]\r\n显示=0\r\n' | iconv -f UTF-8 -t CP936 >"$run_dir/闹钟数据.INI"
+(cd "$run_dir" && exec "$WINE64" Tockle.exe </dev/null >>"$run_dir/wine.log" 2>&1) &
+pid=$!
+wine_env_track "$pid"
+probe wait TockleClock exists 30 >/dev/null || {
+  echo "Tockle's window never appeared" >&2
+  exit 1
+}
+probe idle TockleClock 30 >/dev/null || {
+  echo "Tockle never went idle" >&2
+  exit 1
+}
+server_pid=$( (pgrep -x wineserver64 || pgrep -x wineserver || true) | while read -r candidate; do
+  tr '\0' '\n' <"/proc/$candidate/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && echo "$candidate"
+done | head -n 1 || true)  # head may cut the loop short, which pipefail would count as failure
+hz=$(getconf CLK_TCK)
+
+main_before=$(switches "/proc/$pid/task/$pid/status")
+all_before=$(switches /proc/"$pid"/task/*/status)
+cpu_before=$(cpu_ticks "$pid")
+server_before=$([[ -n "$server_pid" ]] && cpu_ticks "$server_pid" || echo 0)
+sleep "$seconds"
+main_used=$(($(switches "/proc/$pid/task/$pid/status") - main_before))
+all_used=$(($(switches /proc/"$pid"/task/*/status) - all_before))
+cpu_used=$(($(cpu_ticks "$pid") - cpu_before))
+server_used=$(($([[ -n "$server_pid" ]] && cpu_ticks "$server_pid" || echo 0) - server_before))
+
+echo "Hidden in the tray for $seconds s:"
+echo "  wake-ups of the main thread: $main_used ($((main_used * 60 / seconds)) a minute); whole process: $all_used"
+awk -v t="$cpu_used" -v s="$server_used" -v hz="$hz" 'BEGIN {
+  printf "  CPU: Tockle %d ticks of %d ms (%.2f s); its wineserver %d ticks (%.2f s)\n", t, 1000 / hz, t / hz, s, s / hz }'
+probe close TockleClock >/dev/null
+wine_env_wait_gone "$pid" 30
