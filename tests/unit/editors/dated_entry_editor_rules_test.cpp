@@ -37,7 +37,7 @@ class DatedEntryEditorRules : public EditorTest {
   // Opens the editor on the target and presses "确定" with what it showed, changed by `edit`.
   template <typename Edit>
   EditorOutcome OpenAndConfirm(DatedEntryTarget target, Edit edit) {
-    DatedEntryFields fields = InitialDatedEntryFields(data, target, clock.now);
+    DatedEntryFields fields = InitialDatedEntryFields(data, target, clock.Now());
     edit(fields);
     return ConfirmDatedEntry(data, file, clock, target, fields, prompts);
   }
@@ -47,7 +47,10 @@ class DatedEntryEditorRules : public EditorTest {
   static auto Named(std::u16string name) {
     return [name](DatedEntryFields& fields) { fields.name = name; };
   }
-  DateValue Today() const { return DateFromYmd(clock.now.year, clock.now.month, clock.now.day); }
+  DateValue Today() const {
+    const LocalTime now = clock.Now();
+    return DateFromYmd(now.year, now.month, now.day);
+  }
 };
 
 TEST_F(DatedEntryEditorRules, CaptionsAndLabelsFollowTheListAndTheMode) {
@@ -84,8 +87,8 @@ TEST_F(DatedEntryEditorRules, ANewBirthdayOpensOnTodayAsALunarDateAndSavesTodays
   for (const auto& row : cases) {
     SCOPED_TRACE(row.now.year);
     data.birthdays.clear();
-    clock.now = row.now;
-    const DatedEntryFields fields = InitialDatedEntryFields(data, kNewBirthday, clock.now);
+    clock.Set(row.now);
+    const DatedEntryFields fields = InitialDatedEntryFields(data, kNewBirthday, clock.Now());
     EXPECT_EQ(fields.when, (DateTimeFieldValue{row.now.year, row.now.month, row.now.day, 0, 0}));
     EXPECT_EQ(fields.calendar, CalendarOption::kLunar);
     EXPECT_EQ(ChosenLunarDate(fields.lunar), row.lunar);
@@ -103,7 +106,7 @@ TEST_F(DatedEntryEditorRules, ANewBirthdayOpensOnTodayAsALunarDateAndSavesTodays
 }
 
 TEST_F(DatedEntryEditorRules, ANewScheduleWithNothingChosenSavesALunarDateThatHappensOnce) {
-  const DatedEntryFields fields = InitialDatedEntryFields(data, kNewSchedule, clock.now);
+  const DatedEntryFields fields = InitialDatedEntryFields(data, kNewSchedule, clock.Now());
   EXPECT_EQ(fields.calendar, CalendarOption::kNone);
   EXPECT_EQ(fields.repeat, kNoPosition);
   ASSERT_EQ(ConfirmDatedEntry(data, file, clock, kNewSchedule, fields, prompts), EditorOutcome::kClose);
@@ -201,17 +204,17 @@ TEST_F(DatedEntryEditorRules, StoredValuesTheControlsCannotShowAreBroughtIntoThe
   data.birthdays[0].minute = 75;
   data.birthdays[1].advanceDays = 9;
   data.schedules = {Entry(u"规则", kGregorian, 2021, 1, 1, 7)};
-  const DatedEntryFields early = InitialDatedEntryFields(data, Birthday(0), clock.now);
+  const DatedEntryFields early = InitialDatedEntryFields(data, Birthday(0), clock.Now());
   EXPECT_EQ(early.when, (DateTimeFieldValue{1601, 1, 1, 2, 15}));
   EXPECT_EQ(early.lunar, LunarListChoice{});
-  const DatedEntryFields month13 = InitialDatedEntryFields(data, Birthday(1), clock.now);
+  const DatedEntryFields month13 = InitialDatedEntryFields(data, Birthday(1), clock.Now());
   EXPECT_EQ(month13.when, (DateTimeFieldValue{2021, 12, 31, 0, 0}));
   EXPECT_EQ(month13.advanceDays, 7);
   // 2021 has no leap month: the lunar date names no day.
-  const DatedEntryFields noLeap = InitialDatedEntryFields(data, Birthday(2), clock.now);
+  const DatedEntryFields noLeap = InitialDatedEntryFields(data, Birthday(2), clock.Now());
   EXPECT_EQ(noLeap.calendar, CalendarOption::kLunar);
   EXPECT_EQ(noLeap.when, (DateTimeFieldValue{1899, 12, 30, 0, 0}));
-  EXPECT_EQ(InitialDatedEntryFields(data, Schedule(0), clock.now).repeat, kNoPosition);
+  EXPECT_EQ(InitialDatedEntryFields(data, Schedule(0), clock.Now()).repeat, kNoPosition);
 }
 
 TEST_F(DatedEntryEditorRules, ChangeModeShowsTheStoredEntry) {
@@ -219,7 +222,7 @@ TEST_F(DatedEntryEditorRules, ChangeModeShowsTheStoredEntry) {
   data.schedules[0].hour = 14;
   data.schedules[0].minute = 30;
   data.schedules[0].advanceDays = 3;
-  const DatedEntryFields fields = InitialDatedEntryFields(data, Schedule(0), clock.now);
+  const DatedEntryFields fields = InitialDatedEntryFields(data, Schedule(0), clock.Now());
   EXPECT_EQ(fields.name, u"会");
   EXPECT_EQ(fields.calendar, CalendarOption::kLunar);
   EXPECT_EQ(fields.when, (DateTimeFieldValue{2020, 5, 25, 14, 30}));
@@ -311,7 +314,7 @@ TEST_F(DatedEntryEditorRules, AnEntryThatIsNoLongerInItsListIsLeftAlone) {
   data.birthdays = {Entry(u"甲", kGregorian, 2000, 1, 1)};
   const AppData before = data;
   prompts.answer = true;
-  const DatedEntryFields fields = InitialDatedEntryFields(data, kNewBirthday, clock.now);
+  const DatedEntryFields fields = InitialDatedEntryFields(data, kNewBirthday, clock.Now());
   EXPECT_EQ(ConfirmDatedEntry(data, file, clock, Birthday(1), fields, prompts), EditorOutcome::kClose);
   EXPECT_EQ(DeleteDatedEntry(data, file, Birthday(1), prompts), EditorOutcome::kClose);
   EXPECT_EQ(DeleteDatedEntry(data, file, kNewBirthday, prompts), EditorOutcome::kClose);
