@@ -9,8 +9,9 @@
 
 #include "app/main_form_win.h"
 #include "core/app_info.h"
+#include "core/win_handles_win.h"
+#include "forms/failure_boundary_win.h"
 #include "forms/message_loop_win.h"
-#include "forms/win_handles_win.h"
 
 namespace tockle {
 
@@ -77,6 +78,6 @@ void RunProgram() {
 }  // namespace tockle
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  tockle::RunProgram();
+  tockle::GuardedCall(L"the program", tockle::RunProgram, [] {});
   return 0;
 }

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/win_handles_win.h"
+#include "core/win_handles_win.h"
 
 namespace tockle {
 

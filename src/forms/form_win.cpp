@@ -3,6 +3,7 @@
 
 #include <commctrl.h>
 
+#include "forms/failure_boundary_win.h"
 #include "forms/screen_scale_win.h"
 
 namespace tockle {
@@ -160,7 +161,15 @@ LRESULT Form::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
-LRESULT CALLBACK Form::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+// A message whose handling failed gets Windows' default handling instead: for WM_PAINT that
+// validates the window, so a failing paint is not asked for again and again.
+LRESULT CALLBACK Form::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+  return GuardedCall(
+      L"a window message", [&] { return Dispatch(hwnd, message, wParam, lParam); },
+      [&] { return DefWindowProcW(hwnd, message, wParam, lParam); });
+}
+
+LRESULT Form::Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     auto* form = static_cast<Form*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
     form->hwnd_ = hwnd;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/win_handles_win.h"
+#include "core/win_handles_win.h"
 
 namespace tockle {
 
@@ -63,7 +63,8 @@ class Form {
     RECT margins;  // left, top, right and bottom distances in layout units at anchoring time
   };
 
-  static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+  static LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   void LayoutAnchoredChildren(int clientWidth, int clientHeight);
 
   HWND hwnd_ = nullptr;

@@ -35,15 +35,14 @@ GdiCanvas::GdiCanvas(HDC target, int width, int height, double sx, double sy, Co
       sy_(sy),
       memory_(CreateCompatibleDC(target)),
       bitmap_(CreateCompatibleBitmap(target, width_, height_)),
-      previousBitmap_(SelectObject(memory_, bitmap_)),
-      previousPen_(GetCurrentObject(memory_, OBJ_PEN)),
-      previousBrush_(GetCurrentObject(memory_, OBJ_BRUSH)),
-      previousFont_(GetCurrentObject(memory_, OBJ_FONT)) {
-  const HBRUSH fill = CreateSolidBrush(Resolve(background));
+      previousBitmap_(SelectObject(memory_.Get(), bitmap_.Get())),
+      previousPen_(GetCurrentObject(memory_.Get(), OBJ_PEN)),
+      previousBrush_(GetCurrentObject(memory_.Get(), OBJ_BRUSH)),
+      previousFont_(GetCurrentObject(memory_.Get(), OBJ_FONT)) {
+  const UniqueBrush fill(CreateSolidBrush(Resolve(background)));
   const RECT all{0, 0, width_, height_};
-  FillRect(memory_, &all, fill);
-  DeleteObject(fill);
-  SetBkMode(memory_, TRANSPARENT);
+  FillRect(memory_.Get(), &all, fill.Get());
+  SetBkMode(memory_.Get(), TRANSPARENT);
   SelectPen(1, kBlack);
   SelectBrush(kWhite);
   SelectFont(kDefaultFace, kDefaultPoints, false);
@@ -52,16 +51,11 @@ GdiCanvas::GdiCanvas(HDC target, int width, int height, double sx, double sy, Co
 
 GdiCanvas::~GdiCanvas() {
   graphics_.reset();
-  BitBlt(target_, 0, 0, width_, height_, memory_, 0, 0, SRCCOPY);
-  SelectObject(memory_, previousPen_);
-  SelectObject(memory_, previousBrush_);
-  SelectObject(memory_, previousFont_);
-  SelectObject(memory_, previousBitmap_);
-  if (pen_) DeleteObject(pen_);
-  if (brush_) DeleteObject(brush_);
-  if (font_) DeleteObject(font_);
-  DeleteObject(bitmap_);
-  DeleteDC(memory_);
+  BitBlt(target_, 0, 0, width_, height_, memory_.Get(), 0, 0, SRCCOPY);
+  SelectObject(memory_.Get(), previousPen_);
+  SelectObject(memory_.Get(), previousBrush_);
+  SelectObject(memory_.Get(), previousFont_);
+  SelectObject(memory_.Get(), previousBitmap_);
 }
 
 int GdiCanvas::X(int units) const { return static_cast<int>(std::lround(units * sx_)); }
@@ -72,21 +66,18 @@ RECT GdiCanvas::PixelRect(int x, int y, int width, int height) const {
 }
 
 void GdiCanvas::ReplacePen(HPEN pen) {
-  SelectObject(memory_, pen ? static_cast<HGDIOBJ>(pen) : GetStockObject(NULL_PEN));
-  if (pen_) DeleteObject(pen_);
-  pen_ = pen;
+  SelectObject(memory_.Get(), pen ? static_cast<HGDIOBJ>(pen) : GetStockObject(NULL_PEN));
+  pen_.Reset(pen);
 }
 
 void GdiCanvas::ReplaceBrush(HBRUSH brush) {
-  SelectObject(memory_, brush ? static_cast<HGDIOBJ>(brush) : GetStockObject(NULL_BRUSH));
-  if (brush_) DeleteObject(brush_);
-  brush_ = brush;
+  SelectObject(memory_.Get(), brush ? static_cast<HGDIOBJ>(brush) : GetStockObject(NULL_BRUSH));
+  brush_.Reset(brush);
 }
 
 void GdiCanvas::ReplaceFont(HFONT font) {
-  SelectObject(memory_, font);
-  if (font_) DeleteObject(font_);
-  font_ = font;
+  SelectObject(memory_.Get(), font);
+  font_.Reset(font);
 }
 
 void GdiCanvas::SelectPen(int width, Color color) {
@@ -107,16 +98,16 @@ void GdiCanvas::SelectNoBrush() { ReplaceBrush(nullptr); }
 void GdiCanvas::DrawRect(int x, int y, int width, int height) {
   const RECT rect = PixelRect(x, y, width, height);
   if (!pen_) {
-    if (brush_) FillRect(memory_, &rect, brush_);
+    if (brush_) FillRect(memory_.Get(), &rect, brush_.Get());
     return;
   }
-  Rectangle(memory_, rect.left, rect.top, rect.right, rect.bottom);
+  Rectangle(memory_.Get(), rect.left, rect.top, rect.right, rect.bottom);
 }
 
 void GdiCanvas::DrawLine(int x1, int y1, int x2, int y2) {
   if (!pen_) return;
-  MoveToEx(memory_, X(x1), Y(y1), nullptr);
-  LineTo(memory_, X(x2), Y(y2));
+  MoveToEx(memory_.Get(), X(x1), Y(y1), nullptr);
+  LineTo(memory_.Get(), X(x2), Y(y2));
 }
 
 void GdiCanvas::SelectFont(std::u16string_view face, int points, bool bold) {
@@ -132,15 +123,15 @@ void GdiCanvas::SelectFont(std::u16string_view face, int points, bool bold) {
 
 void GdiCanvas::SetTextColor(Color color) {
   textColor_ = color;
-  ::SetTextColor(memory_, Resolve(color));
+  ::SetTextColor(memory_.Get(), Resolve(color));
 }
 
 void GdiCanvas::DrawTextAt(int x, int y, std::u16string_view text) {
-  TextOutW(memory_, X(x), Y(y), Wide(text), static_cast<int>(text.size()));
+  TextOutW(memory_.Get(), X(x), Y(y), Wide(text), static_cast<int>(text.size()));
 }
 
 void GdiCanvas::DrawTextPixels(RECT rect, std::u16string_view text, uint32_t flags) {
-  DrawTextW(memory_, Wide(text), static_cast<int>(text.size()), &rect, flags);
+  DrawTextW(memory_.Get(), Wide(text), static_cast<int>(text.size()), &rect, flags);
 }
 
 void GdiCanvas::DrawTextIn(int x, int y, int width, int height, std::u16string_view text, uint32_t flags) {
@@ -152,7 +143,7 @@ void GdiCanvas::DrawTextIn(int x, int y, int width, int height, std::u16string_v
 void GdiCanvas::DrawOutlinedTextIn(int x, int y, int width, int height, std::u16string_view text,
                                    uint32_t flags, Color outline) {
   const RECT rect = PixelRect(x, y, width, height);
-  ::SetTextColor(memory_, Resolve(outline));
+  ::SetTextColor(memory_.Get(), Resolve(outline));
   for (int dy = -kOutlineReach; dy <= kOutlineReach; ++dy) {
     for (int dx = -kOutlineReach; dx <= kOutlineReach; ++dx) {
       RECT shifted = rect;
@@ -160,7 +151,7 @@ void GdiCanvas::DrawOutlinedTextIn(int x, int y, int width, int height, std::u16
       DrawTextPixels(shifted, text, flags);
     }
   }
-  ::SetTextColor(memory_, Resolve(textColor_));
+  ::SetTextColor(memory_.Get(), Resolve(textColor_));
   DrawTextPixels(rect, text, flags);
 }
 
@@ -173,7 +164,7 @@ void GdiCanvas::SelectSmoothFill(Argb color) { smoothFill_ = color; }
 
 Gdiplus::Graphics& GdiCanvas::Smooth() {
   if (!graphics_) {
-    graphics_ = std::make_unique<Gdiplus::Graphics>(memory_);
+    graphics_ = std::make_unique<Gdiplus::Graphics>(memory_.Get());
     graphics_->SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
     graphics_->ScaleTransform(static_cast<Gdiplus::REAL>(sx_), static_cast<Gdiplus::REAL>(sy_));
   }
@@ -228,7 +219,7 @@ void GdiCanvas::DrawSmoothRoundRect(int x, int y, int width, int height, int rad
 void GdiCanvas::DrawIcon(IconRef icon, int x, int y, int width, int height) {
   if (icon.handle == 0) return;
   const RECT rect = PixelRect(x, y, width, height);
-  DrawIconEx(memory_, rect.left, rect.top, reinterpret_cast<HICON>(icon.handle), rect.right - rect.left,
+  DrawIconEx(memory_.Get(), rect.left, rect.top, reinterpret_cast<HICON>(icon.handle), rect.right - rect.left,
              rect.bottom - rect.top, 0, nullptr, DI_NORMAL);
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "core/win_handles_win.h"
 #include "forms/canvas.h"
 
 namespace tockle {
@@ -64,15 +65,15 @@ class GdiCanvas final : public Canvas {
   int height_;
   double sx_;
   double sy_;
-  HDC memory_;
-  HBITMAP bitmap_;
+  UniqueMemoryDc memory_;
+  UniqueBitmap bitmap_;
   HGDIOBJ previousBitmap_;
   HGDIOBJ previousPen_;
   HGDIOBJ previousBrush_;
   HGDIOBJ previousFont_;
-  HPEN pen_ = nullptr;      // null: no outline
-  HBRUSH brush_ = nullptr;  // null: no fill
-  HFONT font_ = nullptr;
+  UniquePen pen_;      // empty: no outline
+  UniqueBrush brush_;  // empty: no fill
+  UniqueFont font_;
   std::u16string fontFace_;
   int fontPoints_ = 0;
   bool fontBold_ = false;

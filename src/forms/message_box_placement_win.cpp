@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "forms/centring.h"
+#include "forms/failure_boundary_win.h"
 #include "forms/screen_geometry_win.h"
 
 namespace tockle {
@@ -29,15 +30,19 @@ void PlaceBox(HWND box, HWND owner) {
   FlashFiveTimes(box);
 }
 
-LRESULT CALLBACK PlacementHook(int code, WPARAM wParam, LPARAM lParam) {
+void PlaceActivatedBox(HWND window) {
+  HWND owner = GetWindow(window, GW_OWNER);
+  // Activation repeats whenever the box regains focus; place each box once.
+  if (owner && window != lastPlacedBox && IsMessageBox(window)) {
+    lastPlacedBox = window;
+    PlaceBox(window, owner);
+  }
+}
+
+LRESULT CALLBACK PlacementHook(int code, WPARAM wParam, LPARAM lParam) noexcept {
   if (code == HCBT_ACTIVATE) {
-    HWND window = reinterpret_cast<HWND>(wParam);
-    HWND owner = GetWindow(window, GW_OWNER);
-    // Activation repeats whenever the box regains focus; place each box once.
-    if (owner && window != lastPlacedBox && IsMessageBox(window)) {
-      lastPlacedBox = window;
-      PlaceBox(window, owner);
-    }
+    GuardedCall(
+        L"placing a message box", [&] { PlaceActivatedBox(reinterpret_cast<HWND>(wParam)); }, [] {});
   }
   return CallNextHookEx(placementHook, code, wParam, lParam);
 }

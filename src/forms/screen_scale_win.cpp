@@ -3,16 +3,15 @@
 
 #include <windows.h>
 
+#include "core/win_handles_win.h"
+
 namespace tockle {
 
 namespace {
 
 ScaleFactors ReadScreenScale() {
-  HDC screen = GetDC(nullptr);
-  const ScaleFactors scale =
-      ScaleFromDpi(GetDeviceCaps(screen, LOGPIXELSX), GetDeviceCaps(screen, LOGPIXELSY));
-  ReleaseDC(nullptr, screen);
-  return scale;
+  const WindowDc screen(nullptr);
+  return ScaleFromDpi(GetDeviceCaps(screen.Get(), LOGPIXELSX), GetDeviceCaps(screen.Get(), LOGPIXELSY));
 }
 
 }  // namespace

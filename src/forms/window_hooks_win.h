@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "forms/win_handles_win.h"
+#include "core/win_handles_win.h"
 
 namespace tockle {
 

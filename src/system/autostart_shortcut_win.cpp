@@ -6,7 +6,7 @@
 
 #include <shlobj.h>
 
-#include "forms/win_handles_win.h"
+#include "core/win_handles_win.h"
 
 namespace tockle {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "forms/win_handles_win.h"
+#include "core/win_handles_win.h"
 
 namespace tockle {
 

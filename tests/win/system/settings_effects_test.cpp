@@ -16,7 +16,7 @@
 #include "core/system_clock_win.h"
 #include "core/win_temp_folder.h"
 #include "forms/form_win.h"
-#include "forms/win_handles_win.h"
+#include "core/win_handles_win.h"
 #include "pump_until.h"
 #include "system/autostart_shortcut_win.h"
 #include "system/settings_effects_win.h"

@@ -1,5 +1,6 @@
-// Owning wrappers for Windows handles, GDI objects and COM interfaces, so every one is
-// released exactly once.
+// Owning wrappers for Windows handles, GDI objects and COM pointers, so every one is
+// released exactly once, on every path. The lowest layer holds them so that every other
+// Windows file, src/core's own included, uses the same ones.
 #pragma once
 
 #include <windows.h>
@@ -8,7 +9,11 @@
 
 namespace tockle {
 
-template <typename Handle, auto ReleaseFn>
+inline HANDLE InvalidHandle() { return INVALID_HANDLE_VALUE; }
+
+// `Empty` gives the value that owns nothing: null for most handles, INVALID_HANDLE_VALUE
+// for files.
+template <typename Handle, auto ReleaseFn, auto Empty = nullptr>
 class UniqueHandle {
  public:
   UniqueHandle() = default;
@@ -23,19 +28,27 @@ class UniqueHandle {
   ~UniqueHandle() { Reset(); }
 
   Handle Get() const { return handle_; }
-  explicit operator bool() const { return handle_ != nullptr; }
+  explicit operator bool() const { return handle_ != EmptyValue(); }
   Handle Release() {
     Handle handle = handle_;
-    handle_ = nullptr;
+    handle_ = EmptyValue();
     return handle;
   }
-  void Reset(Handle handle = nullptr) {
-    if (handle_) ReleaseFn(handle_);
+  void Reset(Handle handle = EmptyValue()) {
+    if (handle_ != EmptyValue()) ReleaseFn(handle_);
     handle_ = handle;
   }
 
  private:
-  Handle handle_ = nullptr;
+  static Handle EmptyValue() {
+    if constexpr (requires { Empty(); }) {
+      return static_cast<Handle>(Empty());
+    } else {
+      return static_cast<Handle>(Empty);
+    }
+  }
+
+  Handle handle_ = EmptyValue();
 };
 
 inline void DeleteGdiObject(HGDIOBJ object) { DeleteObject(object); }
@@ -45,8 +58,30 @@ using UniqueIcon = UniqueHandle<HICON, DestroyIcon>;
 using UniqueMenu = UniqueHandle<HMENU, DestroyMenu>;
 using UniqueBitmap = UniqueHandle<HBITMAP, DeleteGdiObject>;
 using UniqueBrush = UniqueHandle<HBRUSH, DeleteGdiObject>;
+using UniquePen = UniqueHandle<HPEN, DeleteGdiObject>;
+using UniqueFont = UniqueHandle<HFONT, DeleteGdiObject>;
+using UniqueMemoryDc = UniqueHandle<HDC, DeleteDC>;
 using UniqueHook = UniqueHandle<HHOOK, UnhookWindowsHookEx>;
 using UniqueKernelHandle = UniqueHandle<HANDLE, CloseKernelHandle>;
+using UniqueFileHandle = UniqueHandle<HANDLE, CloseKernelHandle, InvalidHandle>;
+
+// A window's (or the screen's) device context, given back to that window.
+class WindowDc {
+ public:
+  explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+  WindowDc(const WindowDc&) = delete;
+  WindowDc& operator=(const WindowDc&) = delete;
+  ~WindowDc() {
+    if (dc_) ReleaseDC(window_, dc_);
+  }
+
+  HDC Get() const { return dc_; }
+  explicit operator bool() const { return dc_ != nullptr; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+};
 
 // One reference to a COM interface, released with the wrapper.
 template <typename Interface>
