@@ -8,6 +8,7 @@
 #include "editors/countdown_editor_win.h"
 #include "editors/dated_entry_editor_win.h"
 #include "forms/gdi_canvas_win.h"
+#include "forms/menu_picture_win.h"
 #include "forms/message_box_placement_win.h"
 #include "forms/screen_geometry_win.h"
 #include "forms/screen_scale_win.h"
@@ -31,7 +32,7 @@ constexpr int kMenuBitmapSize = 16;
 // The keyboard hook procedure gets no context; it needs only the window to post to.
 HWND escapeTarget = nullptr;
 
-LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam) noexcept {
   // Only while the main window is active: Esc in a message box or an editor belongs to that window.
   if (code == HC_ACTION && wParam == VK_ESCAPE && escapeTarget && GetActiveWindow() == escapeTarget) {
     const bool keyDown = (lParam & (1u << 31)) == 0;
@@ -39,31 +40,6 @@ LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam) {
     return 1;
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-// The icon drawn over the menu colour, fully opaque: Wine's menus ignore a bitmap's alpha
-// and showed the transparent corners black.
-HBITMAP BitmapFromIcon(const wchar_t* iconName, int size) {
-  HICON icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), iconName, IMAGE_ICON, size, size, 0));
-  if (!icon) return nullptr;
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  HDC screen = GetDC(nullptr);
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HDC memory = CreateCompatibleDC(screen);
-  HGDIOBJ previous = SelectObject(memory, bitmap);
-  const RECT area{0, 0, size, size};
-  FillRect(memory, &area, GetSysColorBrush(COLOR_MENU));
-  DrawIconEx(memory, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
-  GdiFlush();
-  auto* pixels = static_cast<uint32_t*>(bits);
-  for (int i = 0; bits && i < size * size; ++i) pixels[i] |= 0xFF000000u;
-  SelectObject(memory, previous);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  DestroyIcon(icon);
-  return bitmap;
 }
 
 }  // namespace
@@ -116,7 +92,7 @@ void MainForm::Load() {
 
 void MainForm::BuildTrayMenu() {
   trayMenu_.Reset(CreatePopupMenu());
-  menuBitmap_.Reset(BitmapFromIcon(L"ICON_DR1", kMenuBitmapSize));
+  menuBitmap_ = MenuPictureFromIcon(L"ICON_DR1", kMenuBitmapSize);
   const struct {
     UINT id;
     const wchar_t* text;

@@ -59,7 +59,11 @@ void SwitchTrayIcon(bool wasOn, AppSettings& settings, DataFile& file, SettingsH
 
 }  // namespace
 
-std::string BuiltInOptionText(int index) { return Utf16ToGbk(kBuiltInTexts.at(index)); }
+bool IsOptionIndex(int index) { return index >= 0 && index < kOptionCount; }
+
+std::string BuiltInOptionText(int index) {
+  return IsOptionIndex(index) ? Utf16ToGbk(kBuiltInTexts[index]) : std::string();
+}
 
 AppSettings BuiltInSettings() {
   AppSettings settings;
@@ -68,13 +72,15 @@ AppSettings BuiltInSettings() {
 }
 
 bool OptionOn(const AppSettings& settings, int index) {
-  const std::string& text = settings.options.at(index);
+  if (!IsOptionIndex(index)) return false;
+  const std::string& text = settings.options[index];
   return text.empty() || text.front() != '0';
 }
 
 void SetOptionState(AppSettings& settings, int index, bool on) {
+  if (!IsOptionIndex(index)) return;
   // The first character may be a double-byte one: replace it whole.
-  std::string& text = settings.options.at(index);
+  std::string& text = settings.options[index];
   const std::size_t firstLength =
       text.empty() ? 0 : (IsGbkLeadByte(static_cast<unsigned char>(text[0])) && text.size() > 1 ? 2 : 1);
   text.replace(0, firstLength, 1, on ? '1' : '0');
@@ -87,6 +93,7 @@ void LoadSettings(AppSettings& settings, const DataFileSnapshot& file) {
 }
 
 bool ToggleOption(AppSettings& settings, int index, DataFile& file, SettingsHost& host) {
+  if (!IsOptionIndex(index)) return false;
   const bool wasOn = OptionOn(settings, index);
   switch (index) {
     case kOptionTopmost:

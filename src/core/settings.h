@@ -22,6 +22,9 @@ enum OptionIndex : int {
 };
 inline constexpr int kOptionCount = 7;
 
+// Indexes outside 0..6 name no option: off, never changed, never written.
+bool IsOptionIndex(int index);
+
 // The built-in text of option `index`, state digit and label, in GBK.
 std::string BuiltInOptionText(int index);
 AppSettings BuiltInSettings();

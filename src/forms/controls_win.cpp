@@ -27,7 +27,7 @@ HWND CreateChild(HWND form, const wchar_t* windowClass, int id, std::wstring_vie
 constexpr UINT_PTR kUpDownSubclassId = 1;
 
 LRESULT CALLBACK UpDownWantsArrows(HWND upDown, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                   DWORD_PTR) {
+                                   DWORD_PTR) noexcept {
   if (message == WM_GETDLGCODE) return DefSubclassProc(upDown, message, wParam, lParam) | DLGC_WANTARROWS;
   if (message == WM_NCDESTROY) RemoveWindowSubclass(upDown, &UpDownWantsArrows, kUpDownSubclassId);
   return DefSubclassProc(upDown, message, wParam, lParam);
@@ -46,9 +46,8 @@ UniqueFont CreateControlFont(std::wstring_view spec) {
     const std::size_t secondComma = rest.find(L',');
     if (secondComma != std::wstring::npos) style = _wtoi(rest.c_str() + secondComma + 1);
   }
-  HDC screen = GetDC(nullptr);
-  const int height = -MulDiv(points, GetDeviceCaps(screen, LOGPIXELSY), 72);
-  ReleaseDC(nullptr, screen);
+  const WindowDc screen(nullptr);
+  const int height = -MulDiv(points, GetDeviceCaps(screen.Get(), LOGPIXELSY), 72);
   return UniqueFont(CreateFontW(height, 0, 0, 0, style == 1 ? kBoldWeight : kRegularWeight, FALSE, FALSE,
                                 FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                                 CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str()));

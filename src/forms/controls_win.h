@@ -13,8 +13,6 @@
 
 namespace tockle {
 
-using UniqueFont = UniqueHandle<HFONT, DeleteGdiObject>;
-
 // Where a control goes, in layout units.
 struct ControlPlace {
   int x = 0;
