@@ -37,7 +37,9 @@ std::vector<std::u16string> LunarMonthItems(int year) {
   const int count = LunarMonthItemCount(year);
   for (int position = 0; position < count; ++position) {
     const LunarMonthRef month = LunarMonthAt(year, position);
-    items.push_back((month.isLeap ? std::u16string(kLeapMark) : u"") + LunarMonthName(month.month));
+    std::u16string item(month.isLeap ? kLeapMark : u"");
+    item += LunarMonthName(month.month);
+    items.push_back(std::move(item));
   }
   return items;
 }

@@ -32,7 +32,11 @@ void DrawAddRow(const MainViewState& view, int top, std::u16string_view label, s
   canvas.SetTextColor(kBlack);
   canvas.DrawTextIn(30, y, 150, 20, label, kTextLeft);
   canvas.SelectFont(kYaHeiFace, kSmallPoints, false);
-  canvas.DrawTextAt(105, y + 5, u"有" + DecimalText(static_cast<int64_t>(entries)) + std::u16string(unit));
+  // Appended piece by piece: GCC 12 mistakes u"有" + a temporary for an overlapping copy.
+  std::u16string count(u"有");
+  count += DecimalText(static_cast<int64_t>(entries));
+  count += unit;
+  canvas.DrawTextAt(105, y + 5, count);
   canvas.SelectPen(1, kGrey);
   canvas.DrawLine(kPageLeft, y + 25, kLineRight, y + 25);
 }
