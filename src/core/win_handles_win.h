@@ -83,13 +83,40 @@ class WindowDc {
   HDC dc_;
 };
 
+// BeginPaint to EndPaint: a paint that fails half-way still validates the window.
+class PaintDc {
+ public:
+  explicit PaintDc(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+  PaintDc(const PaintDc&) = delete;
+  PaintDc& operator=(const PaintDc&) = delete;
+  ~PaintDc() { EndPaint(window_, &paint_); }
+
+  HDC Get() const { return dc_; }
+
+ private:
+  HWND window_;
+  PAINTSTRUCT paint_{};
+  HDC dc_;
+};
+
 // One reference to a COM interface, released with the wrapper.
 template <typename Interface>
 class ComPtr {
  public:
   ComPtr() = default;
+  // Takes over a reference the caller was handed (SHCreateMemStream and the like).
+  explicit ComPtr(Interface* owned) : pointer_(owned) {}
   ComPtr(const ComPtr&) = delete;
   ComPtr& operator=(const ComPtr&) = delete;
+  ComPtr(ComPtr&& other) noexcept : pointer_(other.pointer_) { other.pointer_ = nullptr; }
+  ComPtr& operator=(ComPtr&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      pointer_ = other.pointer_;
+      other.pointer_ = nullptr;
+    }
+    return *this;
+  }
   ~ComPtr() { Reset(); }
 
   Interface* Get() const { return pointer_; }

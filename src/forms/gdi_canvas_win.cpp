@@ -224,16 +224,12 @@ void GdiCanvas::DrawIcon(IconRef icon, int x, int y, int width, int height) {
 }
 
 void PaintClientArea(HWND window, const std::function<void(Canvas&)>& draw) {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(window, &paint);
+  const PaintDc dc(window);
   RECT client;
   GetClientRect(window, &client);
-  {
-    const ScaleFactors& scale = ScreenScale();
-    GdiCanvas canvas(dc, client.right, client.bottom, scale.x, scale.y);
-    draw(canvas);
-  }
-  EndPaint(window, &paint);
+  const ScaleFactors& scale = ScreenScale();
+  GdiCanvas canvas(dc.Get(), client.right, client.bottom, scale.x, scale.y);
+  draw(canvas);
 }
 
 }  // namespace tockle

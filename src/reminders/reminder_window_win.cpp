@@ -53,8 +53,8 @@ ReminderWindow::ReminderWindow(const ReminderNote& note, ReminderSound& sound, S
 // While this object is whole, so that closing runs this window's own handlers.
 ReminderWindow::~ReminderWindow() {
   if (Handle()) DestroyWindow(Handle());
+  // The bitmap reads from the stream to its end: it goes first.
   clockPicture_.reset();
-  if (pictureStream_) pictureStream_->Release();
 }
 
 bool ReminderWindow::Open() {
@@ -122,9 +122,10 @@ void ReminderWindow::LoadClockPicture() {
   HGLOBAL loaded = LoadResource(module, resource);
   const void* bytes = loaded ? LockResource(loaded) : nullptr;
   if (!bytes) return;
-  pictureStream_ = SHCreateMemStream(static_cast<const BYTE*>(bytes), SizeofResource(module, resource));
+  pictureStream_ =
+      ComPtr<IStream>(SHCreateMemStream(static_cast<const BYTE*>(bytes), SizeofResource(module, resource)));
   if (!pictureStream_) return;
-  auto picture = std::make_unique<Gdiplus::Bitmap>(pictureStream_);
+  auto picture = std::make_unique<Gdiplus::Bitmap>(pictureStream_.Get());
   if (picture->GetLastStatus() == Gdiplus::Ok) clockPicture_ = std::move(picture);
 }
 
@@ -138,30 +139,24 @@ void ReminderWindow::OnTimer() {
 }
 
 void ReminderWindow::OnPaint() {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(Handle(), &paint);
+  const PaintDc dc(Handle());
   RECT client;
   GetClientRect(Handle(), &client);
-  HDC memory = CreateCompatibleDC(dc);
-  HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
-  if (memory && bitmap) {
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    PaintBody(memory, client.right, client.bottom);
-    BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, previous);
-  }
-  if (bitmap) DeleteObject(bitmap);
-  if (memory) DeleteDC(memory);
-  EndPaint(Handle(), &paint);
+  const UniqueMemoryDc memory(CreateCompatibleDC(dc.Get()));
+  const UniqueBitmap bitmap(CreateCompatibleBitmap(dc.Get(), client.right, client.bottom));
+  if (!memory || !bitmap) return;
+  const HGDIOBJ previous = SelectObject(memory.Get(), bitmap.Get());
+  PaintBody(memory.Get(), client.right, client.bottom);
+  BitBlt(dc.Get(), 0, 0, client.right, client.bottom, memory.Get(), 0, 0, SRCCOPY);
+  SelectObject(memory.Get(), previous);
 }
 
 void ReminderWindow::PaintBody(HDC dc, int width, int height) const {
   const RECT client{0, 0, width, height};
   FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
   const RECT band = PixelRect(kReminderBandRect);
-  HBRUSH bandBrush = CreateSolidBrush(ReminderBandColor(note_->kind, note_->flashPhase));
-  FillRect(dc, &band, bandBrush);
-  DeleteObject(bandBrush);
+  const UniqueBrush bandBrush(CreateSolidBrush(ReminderBandColor(note_->kind, note_->flashPhase)));
+  FillRect(dc, &band, bandBrush.Get());
   if (clockPicture_) {
     const RECT picture = PixelRect(ClockPictureRect(note_->flashPhase));
     Gdiplus::Graphics graphics(dc);

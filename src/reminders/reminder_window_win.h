@@ -46,8 +46,6 @@ class ReminderWindow final : public Form {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  using UniqueFont = UniqueHandle<HFONT, DeleteGdiObject>;
-
   void CreateButtons();
   HWND CreateButton(const UnitRect& bounds, const wchar_t* text, int id);
   void OnSnooze();
@@ -66,7 +64,7 @@ class ReminderWindow final : public Form {
   UniqueFont buttonFont_;
   UniqueFont textFont_;
   std::unique_ptr<Timer> timer1_;
-  IStream* pictureStream_ = nullptr;
+  ComPtr<IStream> pictureStream_;
   std::unique_ptr<Gdiplus::Bitmap> clockPicture_;
 };
 
