@@ -162,6 +162,10 @@ void MainForm::PlaceWindow(const AppSettings& settings, const DataFile& file) {
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void MainForm::ReportUnreadableDataFile(std::u16string_view message) {
+  MessageBoxW(Handle(), Wide(message).c_str(), L"Tockle", MB_OK | MB_ICONERROR);
+}
+
 void MainForm::OnTrayCallback(LPARAM lParam) {
   switch (LOWORD(lParam)) {
     case WM_LBUTTONDOWN:
