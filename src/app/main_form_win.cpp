@@ -14,7 +14,7 @@
 #include "forms/screen_geometry_win.h"
 #include "forms/screen_scale_win.h"
 #include "forms/wide_text_win.h"
-#include "system/window_placement.h"
+#include "system/window_placement_win.h"
 
 namespace tockle {
 
@@ -157,7 +157,7 @@ bool MainForm::AutostartShortcutExists() {
 
 void MainForm::PlaceWindow(const AppSettings& settings, const DataFile& file) {
   const ScaleFactors& scale = ScreenScale();
-  const WindowPlacement placement = RestorePlacement(WorkArea(), settings, file, scale.x, scale.y);
+  const WindowPlacement placement = RestorePlacement(MonitorWorkAreas(), settings, file, scale.x, scale.y);
   SetWindowPos(Handle(), nullptr, placement.x, placement.y, placement.width, placement.height,
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
