@@ -264,9 +264,11 @@ std::string IniDocument::Bytes() const {
     const bool followed = i + 1 < lines_.size();
     if (!followed || EndsWithUnit(BytesOf(line), '\n', encoding_)) continue;
     // The file's last line had no line end and now has lines after it. Half a
-    // UTF-16 unit at its end is no character and would shift every line after it.
+    // UTF-16 unit at its end is no character and would shift every line after it;
+    // a CR there is the first half of its line end.
     if (encoding_ == FileEncoding::kUtf16Le && (bytes.size() - mark_.size()) % 2 != 0) bytes.pop_back();
-    bytes += lineEnd_;
+    bytes += EndsWithUnit(std::string_view(bytes).substr(mark_.size()), '\r', encoding_) ? Encoded(u"\n")
+                                                                                         : lineEnd_;
   }
   return bytes;
 }

@@ -125,6 +125,8 @@ TEST_F(DataFileTest, WritesKeepTheLayoutUsersKnow) {
        [](DataFile& f) { f.WriteKey(Gbk(u"设置"), Gbk(u"显示"), "0"); }, u"[设置]\r\n显示=0\r\n"},
       {"a last line without its line end gets one before new lines", u"[设置]\r\n显示=1",
        [](DataFile& f) { f.WriteList(Gbk(u"闹钟"), {"a"}); }, u"[设置]\r\n显示=1\r\n[闹钟]\r\n0=a\r\n"},
+      {"a last line cut after its CR gets the LF", u"[设置]\r\n显示=1\r",
+       [](DataFile& f) { f.WriteList(Gbk(u"闹钟"), {"a"}); }, u"[设置]\r\n显示=1\r\n[闹钟]\r\n0=a\r\n"},
   };
   for (const auto& c : cases) {
     std::filesystem::remove(FilePath());
