@@ -20,6 +20,10 @@ start_tockle
 wine_env_wait_for "$WAIT_SECONDS" box_shown || fail "no message box for the locked file"
 text=$(lock_probe box-text Tockle)
 [[ "$text" == *"$DATA_FILE_NAME"* ]] || fail "the message does not name the file: $text"
+if [[ -n "${TOCKLE_E2E_SHOTS:-}" ]]; then
+  mkdir -p "$TOCKLE_E2E_SHOTS"
+  import -display "$DISPLAY" -window root "$TOCKLE_E2E_SHOTS/locked_data_file.png"
+fi
 
 touch "$RUN_DIR/release"
 wait_exit "$holder" || fail "the probe did not let the file go"
