@@ -1,5 +1,6 @@
 // Windows half of the file seam: a temporary file beside the target, flushed,
-// then MoveFileExW with REPLACE_EXISTING and WRITE_THROUGH.
+// then MoveFileExW with REPLACE_EXISTING and WRITE_THROUGH; the folder listing and
+// process check that find the temporary files of saves that died.
 #include <windows.h>
 
 #include "core/file_io.h"
@@ -84,7 +85,8 @@ bool ReplaceFileAtomically(const std::u16string& path, std::string_view contents
 std::vector<std::u16string> FileNamesIn(const std::u16string& folder) {
   std::vector<std::u16string> names;
   WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW(Wide(folder + u"\\*"), &found);
+  const bool separated = !folder.empty() && (folder.back() == u'\\' || folder.back() == u'/');
+  HANDLE search = FindFirstFileW(Wide(folder + (separated ? u"*" : u"\\*")), &found);
   if (search == INVALID_HANDLE_VALUE) return names;
   do {
     if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
