@@ -16,6 +16,7 @@ class QuietEffects : public StartupEffects {
   void StartTimeCheck() override {}
   bool AutostartShortcutExists() override { return false; }
   void PlaceWindow(const AppSettings&, const DataFile&) override {}
+  void ReportUnreadableDataFile(std::u16string_view) override {}
 };
 
 AppData DataWithEntries(int count) {

@@ -24,6 +24,14 @@ if(benchmark_FOUND AND benches)
                                              benchmark::benchmark_main)
 endif()
 
+# Stress tools, run by hand through scripts/ and not by the test command.
+file(GLOB stress_tools CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/stress/*.cpp)
+foreach(tool_source ${stress_tools})
+  get_filename_component(tool ${tool_source} NAME_WE)
+  add_executable(${tool} ${tool_source})
+  target_link_libraries(${tool} PRIVATE tockle_core)
+endforeach()
+
 option(TOCKLE_FUZZ "Build the libFuzzer targets (clang only)" OFF)
 if(TOCKLE_FUZZ AND EXISTS ${PROJECT_SOURCE_DIR}/tests/fuzz/CMakeLists.txt)
   add_subdirectory(tests/fuzz)

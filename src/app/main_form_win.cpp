@@ -14,7 +14,7 @@
 #include "forms/screen_scale_win.h"
 #include "forms/wide_text_win.h"
 #include "system/autostart_shortcut_win.h"
-#include "system/window_placement.h"
+#include "system/window_placement_win.h"
 
 namespace tockle {
 
@@ -125,9 +125,13 @@ bool MainForm::AutostartShortcutExists() { return tockle::AutostartShortcutExist
 
 void MainForm::PlaceWindow(const AppSettings& settings, const DataFile& file) {
   const ScaleFactors& scale = ScreenScale();
-  const WindowPlacement placement = RestorePlacement(WorkArea(), settings, file, scale.x, scale.y);
+  const WindowPlacement placement = RestorePlacement(MonitorWorkAreas(), settings, file, scale.x, scale.y);
   SetWindowPos(Handle(), nullptr, placement.x, placement.y, placement.width, placement.height,
                SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainForm::ReportUnreadableDataFile(std::u16string_view message) {
+  MessageBoxW(Handle(), Wide(message).c_str(), L"Tockle", MB_OK | MB_ICONERROR);
 }
 
 void MainForm::OnTrayCallback(LPARAM lParam) {

@@ -44,6 +44,7 @@ class MainForm : public Form, private StartupEffects, private MainWindowHost, pr
   void StartTimeCheck() override;
   bool AutostartShortcutExists() override;
   void PlaceWindow(const AppSettings& settings, const DataFile& file) override;
+  void ReportUnreadableDataFile(std::u16string_view message) override;
 
   // MainWindowHost
   int WindowHeight() const override;

@@ -76,9 +76,16 @@ void ApplyStartupEffects(AppSettings& settings, const DataFile& file, StartupEff
 
 }  // namespace
 
-void LoadAppData(AppData& data, const DataFile& dataFile, const Clock& clock, StartupEffects& effects) {
+std::u16string UnreadableDataFileMessage(std::u16string_view path) {
+  std::u16string message = u"无法读取数据文件：\r\n";
+  message += path;
+  message += u"\r\n\r\n程序以默认内容运行，本次运行中的更改不会保存到这个文件。";
+  return message;
+}
+
+void LoadAppData(AppData& data, DataFile& dataFile, const Clock& clock, StartupEffects& effects) {
   // One read of the file serves every section and key; nothing writes it during the load.
-  const DataFileSnapshot file = dataFile.Snapshot();
+  const DataFileSnapshot file = dataFile.Open();
   data.settings = BuiltInSettings();
   LoadSettings(data.settings, file);
   ApplyStartupEffects(data.settings, dataFile, effects);
@@ -99,6 +106,7 @@ void LoadAppData(AppData& data, const DataFile& dataFile, const Clock& clock, St
   data.page = LoadPage(file);
   data.runningIndex = -1;
   data.runStart = 0;
+  if (dataFile.WritesRefused()) effects.ReportUnreadableDataFile(UnreadableDataFileMessage(dataFile.Path()));
 }
 
 void SaveAlarms(const AppData& data, DataFile& file) {

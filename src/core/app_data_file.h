@@ -10,7 +10,12 @@ namespace tockle {
 
 // Options first, then their start-time effects in order (tray icon, time check,
 // autostart test, window placement), then the five lists and the current page.
-void LoadAppData(AppData& data, const DataFile& file, const Clock& clock, StartupEffects& effects);
+// An existing file that cannot be read leaves the defaults in memory, refuses
+// every write of `file` for the run, and is reported once at the end.
+void LoadAppData(AppData& data, DataFile& file, const Clock& clock, StartupEffects& effects);
+
+// What the user is told when the data file at `path` cannot be read at start.
+std::u16string UnreadableDataFileMessage(std::u16string_view path);
 
 // Each rewrites its list's section in one atomic replacement of the file; a
 // failed write is silent and memory stays as it is.

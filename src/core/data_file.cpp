@@ -18,12 +18,12 @@ std::u16string_view TrimSpaces(std::u16string_view text) {
   return text;
 }
 
-std::u16string AsciiUpper(std::u16string_view text) {
-  std::u16string upper(text);
-  for (auto& c : upper) {
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
-  }
-  return upper;
+char16_t AsciiUpper(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c; }
+
+// `upper` is already upper-cased.
+bool EqualsInAsciiUpperCase(std::u16string_view text, std::u16string_view upper) {
+  return text.size() == upper.size() && std::equal(text.begin(), text.end(), upper.begin(),
+                                                   [](char16_t a, char16_t b) { return AsciiUpper(a) == b; });
 }
 
 bool IsHeaderLine(std::u16string_view line) {
@@ -48,36 +48,23 @@ std::string OnOneLine(std::string_view gbk) {
   return line;
 }
 
-template <typename Change>
-bool EditFile(const std::u16string& path, Change change) {
-  const auto bytes = ReadWholeFile(path);
-  if (!bytes && PathExists(path)) return false;  // never replace what we could not read
-  IniDocument document(GbkToUtf16(DataFileBytesToGbk(bytes.value_or(std::string()))));
-  change(document);
-  return ReplaceFileAtomically(path, Utf16ToGbk(document.Text()));
-}
-
 }  // namespace
 
-DataFile::DataFile(std::u16string path) : path_(std::move(path)) {}
+DataFile::DataFile(std::u16string path, FileSystem& files) : path_(std::move(path)), files_(&files) {}
 
-DataFileSnapshot::DataFileSnapshot(std::u16string text) : text_(std::move(text)), document_(text_) {}
+DataFileSnapshot::DataFileSnapshot(std::string_view bytes) : document_(bytes) {}
 
 std::vector<std::u16string> DataFileSnapshot::ReadSectionLines(std::string_view section) const {
-  std::u16string header = u"[";
-  header += AsciiUpper(GbkToUtf16(section));
-  header += u']';
+  std::u16string header = u"[" + GbkToUtf16(section) + u"]";
+  for (auto& c : header) c = AsciiUpper(c);
   std::vector<std::u16string> entries;
   bool inside = false;
-  std::u16string_view rest = text_;
-  while (!rest.empty()) {
-    const auto end = rest.find(kLineBreak);
-    const std::u16string_view line = rest.substr(0, end);
-    rest.remove_prefix(end == std::u16string_view::npos ? rest.size() : end + kLineBreak.size());
+  for (std::size_t i = 0; i < document_.LineCount(); ++i) {
+    const std::u16string_view line = document_.LineText(i);
     const std::u16string_view trimmed = TrimSpaces(line);
     if (trimmed.empty()) continue;
     if (!inside) {
-      inside = AsciiUpper(line) == header;
+      inside = EqualsInAsciiUpperCase(line, header);
       continue;
     }
     if (IsHeaderLine(line)) break;
@@ -93,9 +80,34 @@ std::string DataFileSnapshot::ReadKey(std::string_view section, std::string_view
   return Utf16ToGbk(std::u16string_view(*value).substr(0, kMaxKeyValueUnits));
 }
 
+DataFileSnapshot DataFile::Open() {
+  RemoveLeftoverTemporaryFiles();
+  for (int attempt = 1;; ++attempt) {
+    if (const auto bytes = files_->Read(path_)) return DataFileSnapshot(*bytes);
+    if (!files_->Exists(path_)) return DataFileSnapshot(std::string_view());
+    if (attempt == kStartReadAttempts) break;
+    files_->Pause(kStartReadPause);
+  }
+  writesRefused_ = true;
+  return DataFileSnapshot(std::string_view());
+}
+
+// A live process may be in the middle of a save, so only the dead ones' files go.
+void DataFile::RemoveLeftoverTemporaryFiles() {
+  const auto separator = path_.find_last_of(u"/\\");
+  if (separator == std::u16string::npos) return;
+  const std::u16string folder = path_.substr(0, separator + 1);
+  const std::u16string_view name = std::u16string_view(path_).substr(separator + 1);
+  const uint32_t self = files_->CurrentProcessId();
+  for (const auto& entry : files_->FileNamesIn(folder)) {
+    const auto owner = TemporaryFileOwner(entry, name);
+    if (!owner || *owner == self || files_->IsProcessRunning(*owner)) continue;
+    files_->Remove(folder + entry);
+  }
+}
+
 DataFileSnapshot DataFile::Snapshot() const {
-  const auto bytes = ReadWholeFile(path_);
-  return DataFileSnapshot(bytes ? GbkToUtf16(DataFileBytesToGbk(*bytes)) : std::u16string());
+  return DataFileSnapshot(files_->Read(path_).value_or(std::string()));
 }
 
 std::string DataFile::ReadSection(std::string_view section) const {
@@ -112,16 +124,28 @@ std::string DataFile::ReadKey(std::string_view section, std::string_view key,
   return Snapshot().ReadKey(section, key, defaultValue);
 }
 
+template <typename Change>
+bool DataFile::Edit(Change change) {
+  if (writesRefused_) return false;
+  const auto bytes = files_->Read(path_);
+  if (!bytes && files_->Exists(path_)) return false;  // never replace what we could not read
+  IniDocument document(bytes.value_or(std::string()));
+  change(document);
+  const std::string updated = document.Bytes();
+  if (updated == bytes.value_or(std::string())) return true;
+  return files_->Replace(path_, updated);
+}
+
 bool DataFile::WriteKey(std::string_view section, std::string_view key, std::string_view value) {
   const std::u16string sectionText = GbkToUtf16(section);
   const std::u16string keyText = GbkToUtf16(key);
   const std::u16string valueText = GbkToUtf16(OnOneLine(value));
-  return EditFile(path_, [&](IniDocument& document) { document.SetValue(sectionText, keyText, valueText); });
+  return Edit([&](IniDocument& document) { document.SetValue(sectionText, keyText, valueText); });
 }
 
 bool DataFile::DeleteSection(std::string_view section) {
   const std::u16string sectionText = GbkToUtf16(section);
-  return EditFile(path_, [&](IniDocument& document) { document.RemoveSection(sectionText); });
+  return Edit([&](IniDocument& document) { document.RemoveSection(sectionText); });
 }
 
 bool DataFile::WriteList(std::string_view section, const std::vector<std::string>& values) {
@@ -135,7 +159,7 @@ bool DataFile::WriteList(std::string_view section, const std::vector<std::string
   }
   const std::u16string sectionText = GbkToUtf16(section);
   const std::u16string entryLines = GbkToUtf16(block);
-  return EditFile(path_, [&](IniDocument& document) {
+  return Edit([&](IniDocument& document) {
     document.RemoveSection(sectionText);
     if (!values.empty()) document.AppendSection(sectionText, entryLines);
   });

@@ -3,10 +3,12 @@
 // every write. Section names, keys and values are GBK.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/file_io.h"
 #include "core/ini_document.h"
 
 namespace tockle {
@@ -16,10 +18,15 @@ inline constexpr std::u16string_view kDataFileName = u"闹钟数据.INI";
 // ReadKey returns at most this many UTF-16 units of a value, as the profile API did.
 inline constexpr std::size_t kMaxKeyValueUnits = 4085;
 
+// A run that cannot read an existing file at start tries this often, this far apart.
+inline constexpr int kStartReadAttempts = 20;
+inline constexpr std::chrono::milliseconds kStartReadPause{100};
+
 // The file's contents read once, for a series of reads such as the start-up load.
 class DataFileSnapshot {
  public:
-  explicit DataFileSnapshot(std::u16string text);
+  // The file's bytes, in any of the encodings IniDocument reads.
+  explicit DataFileSnapshot(std::string_view bytes);
 
   // The section's entry lines ("key=value", trimmed, "[" and "]" removed), in
   // UTF-16 so that parsing never splits a double-byte character.
@@ -28,15 +35,23 @@ class DataFileSnapshot {
   std::string ReadKey(std::string_view section, std::string_view key, std::string_view defaultValue) const;
 
  private:
-  std::u16string text_;
   IniDocument document_;
 };
 
 class DataFile {
  public:
-  explicit DataFile(std::u16string path);
+  // `files` outlives this object.
+  explicit DataFile(std::u16string path, FileSystem& files = SystemFiles());
 
   const std::u16string& Path() const { return path_; }
+
+  // The start of a run: removes the temporary files of saves that died with an
+  // earlier process, then reads the file, trying again for a while when it exists
+  // but cannot be read (a backup or a virus scanner may hold it for a moment).
+  // When it stays unreadable the run gets empty contents and every write of this
+  // object is refused: a save would put the defaults over the user's data.
+  DataFileSnapshot Open();
+  bool WritesRefused() const { return writesRefused_; }
 
   DataFileSnapshot Snapshot() const;
 
@@ -45,8 +60,9 @@ class DataFile {
   std::string ReadSection(std::string_view section) const;
   std::string ReadKey(std::string_view section, std::string_view key, std::string_view defaultValue) const;
 
-  // Each write replaces the whole file atomically and reports whether it did;
-  // callers keep memory as changed either way.
+  // Each write replaces the whole file atomically and reports whether the file
+  // now holds the change; callers keep memory as changed either way. Lines the
+  // write does not touch keep their bytes, and the file keeps its encoding.
   bool WriteKey(std::string_view section, std::string_view key, std::string_view value);
   bool DeleteSection(std::string_view section);
   // The section removed and appended anew at the end with keys "0", "1", ... in
@@ -54,7 +70,13 @@ class DataFile {
   bool WriteList(std::string_view section, const std::vector<std::string>& values);
 
  private:
+  template <typename Change>
+  bool Edit(Change change);
+  void RemoveLeftoverTemporaryFiles();
+
   std::u16string path_;
+  FileSystem* files_;
+  bool writesRefused_ = false;
 };
 
 }  // namespace tockle

@@ -1,6 +1,8 @@
 // Linux half of the file seam: UTF-8 paths, write + fsync + rename(2), then an
 // fsync of the folder so that the rename itself survives a power loss.
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,7 +87,7 @@ bool PathExists(const std::u16string& path) {
 bool ReplaceFileAtomically(const std::u16string& path, std::string_view contents) {
   const std::string target = Utf16ToUtf8(path);
   if (IsReadOnlyFile(target)) return false;
-  const std::string temporary = target + "." + std::to_string(getpid()) + ".tmp";
+  const std::string temporary = Utf16ToUtf8(TemporaryPathFor(path, CurrentProcessId()));
   FileDescriptor fd(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (fd.get() < 0) return false;
   const bool written = WriteAll(fd.get(), contents) && fsync(fd.get()) == 0;
@@ -95,6 +97,28 @@ bool ReplaceFileAtomically(const std::u16string& path, std::string_view contents
   }
   SyncFolder(FolderOf(target));
   return true;
+}
+
+std::vector<std::u16string> FileNamesIn(const std::u16string& folder) {
+  std::vector<std::u16string> names;
+  DIR* listing = opendir(Utf16ToUtf8(folder).c_str());
+  if (!listing) return names;
+  while (const dirent* entry = readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(Utf8ToUtf16(name));
+  }
+  closedir(listing);
+  return names;
+}
+
+bool RemoveFile(const std::u16string& path) { return unlink(Utf16ToUtf8(path).c_str()) == 0; }
+
+uint32_t CurrentProcessId() { return static_cast<uint32_t>(getpid()); }
+
+// A process of another user answers EPERM: it runs all the same.
+bool IsProcessRunning(uint32_t processId) {
+  if (processId == 0 || processId > static_cast<uint32_t>(INT32_MAX)) return false;
+  return kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
 }
 
 }  // namespace tockle

@@ -1,5 +1,6 @@
 // Windows half of the file seam: a temporary file beside the target, flushed,
-// then MoveFileExW with REPLACE_EXISTING and WRITE_THROUGH.
+// then MoveFileExW with REPLACE_EXISTING and WRITE_THROUGH; the folder listing and
+// process check that find the temporary files of saves that died.
 #include <windows.h>
 
 #include "core/file_io.h"
@@ -39,11 +40,6 @@ bool WriteAll(HANDLE file, std::string_view contents) {
   return true;
 }
 
-std::u16string DecimalText(unsigned long value) {
-  const std::string digits = std::to_string(value);
-  return std::u16string(digits.begin(), digits.end());
-}
-
 // Windows refuses to replace a read-only file; Wine does not, so ask first.
 bool IsReadOnlyFile(const std::u16string& path) {
   const DWORD attributes = GetFileAttributesW(Wide(path));
@@ -73,7 +69,7 @@ bool PathExists(const std::u16string& path) {
 
 bool ReplaceFileAtomically(const std::u16string& path, std::string_view contents) {
   if (IsReadOnlyFile(path)) return false;
-  const std::u16string temporary = path + u"." + DecimalText(GetCurrentProcessId()) + u".tmp";
+  const std::u16string temporary = TemporaryPathFor(path, CurrentProcessId());
   FileHandle file(
       CreateFileW(Wide(temporary), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (file.get() == INVALID_HANDLE_VALUE) return false;
@@ -84,6 +80,33 @@ bool ReplaceFileAtomically(const std::u16string& path, std::string_view contents
     return false;
   }
   return true;
+}
+
+std::vector<std::u16string> FileNamesIn(const std::u16string& folder) {
+  std::vector<std::u16string> names;
+  WIN32_FIND_DATAW found;
+  const bool separated = !folder.empty() && (folder.back() == u'\\' || folder.back() == u'/');
+  HANDLE search = FindFirstFileW(Wide(folder + (separated ? u"*" : u"\\*")), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+    names.emplace_back(reinterpret_cast<const char16_t*>(found.cFileName));
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  return names;
+}
+
+bool RemoveFile(const std::u16string& path) { return DeleteFileW(Wide(path)) != 0; }
+
+uint32_t CurrentProcessId() { return GetCurrentProcessId(); }
+
+// A process that cannot be opened for lack of rights still runs.
+bool IsProcessRunning(uint32_t processId) {
+  const HANDLE opened = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+  if (!opened) return GetLastError() == ERROR_ACCESS_DENIED;
+  FileHandle process(opened);
+  DWORD exitCode = 0;
+  return GetExitCodeProcess(process.get(), &exitCode) && exitCode == STILL_ACTIVE;
 }
 
 }  // namespace tockle

@@ -1,5 +1,6 @@
 // Linux half of the GBK conversions, through iconv's "CP936" (GBK with the euro
-// sign at 0x80, as Windows' code page 936).
+// sign at 0x80, as Windows' code page 936). Opening a converter costs far more
+// than most conversions, so each thread keeps one per direction.
 #include <errno.h>
 #include <iconv.h>
 
@@ -23,6 +24,11 @@ class Converter {
   Converter& operator=(const Converter&) = delete;
 
   bool Ok() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+
+  // Back to the initial shift state, as a fresh converter starts.
+  void Reset() {
+    if (Ok()) iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+  }
 
   // Converts as much as it can; returns false with errno set where it stopped.
   bool Run(const char*& in, std::size_t& inLeft, std::string& out) {
@@ -50,10 +56,22 @@ std::u16string FromUtf16Bytes(const std::string& bytes) {
   return text;
 }
 
+Converter& GbkToUtf16Converter() {
+  thread_local Converter converter(kUtf16Charset, kGbkCharset);
+  converter.Reset();
+  return converter;
+}
+
+Converter& Utf16ToGbkConverter() {
+  thread_local Converter converter(kGbkCharset, kUtf16Charset);
+  converter.Reset();
+  return converter;
+}
+
 }  // namespace
 
 std::u16string GbkToUtf16(std::string_view gbk) {
-  Converter converter(kUtf16Charset, kGbkCharset);
+  Converter& converter = GbkToUtf16Converter();
   if (!converter.Ok()) return {};
   std::string bytes;
   const char* in = gbk.data();
@@ -68,7 +86,7 @@ std::u16string GbkToUtf16(std::string_view gbk) {
 }
 
 std::string Utf16ToGbk(std::u16string_view text) {
-  Converter converter(kGbkCharset, kUtf16Charset);
+  Converter& converter = Utf16ToGbkConverter();
   if (!converter.Ok()) return {};
   std::string out;
   const char* in = reinterpret_cast<const char*>(text.data());

@@ -1,6 +1,8 @@
-// Where the n-th reminder window stands: cells of the window's size plus a 5-pixel
+// Where a new reminder window stands: cells of the window's size plus a 5-pixel
 // gap, filling the work area from its lower right corner.
 #pragma once
+
+#include <vector>
 
 #include "forms/screen_rect.h"
 
@@ -15,8 +17,9 @@ struct ScreenPoint {
 
 constexpr int kReminderGap = 5;
 
-// `openCount` is the number of reminder windows already open; `width` and
-// `height` are the window's outer size in pixels.
-ScreenPoint ReminderWindowPosition(const ScreenRect& workArea, int width, int height, int openCount);
+// The first cell that no open reminder window overlaps; `open` holds their outer
+// rectangles, `width` and `height` are the new window's outer size in pixels.
+ScreenPoint ReminderWindowPosition(const ScreenRect& workArea, int width, int height,
+                                   const std::vector<ScreenRect>& open);
 
 }  // namespace tockle

@@ -1,5 +1,5 @@
 // Opening reminder windows: the duplicate check over every window of the class,
-// placement by the number already open, and the kind's looping sound.
+// placement in the first cell none of them covers, and the kind's looping sound.
 #include "reminders/reminder_windows_win.h"
 
 #include <algorithm>
@@ -11,9 +11,9 @@
 namespace tockle {
 namespace {
 
-void Place(HWND window, int openCount) {
+void Place(HWND window, const std::vector<ScreenRect>& open) {
   const ScreenRect bounds = WindowBounds(window);
-  const ScreenPoint at = ReminderWindowPosition(WorkArea(), bounds.Width(), bounds.Height(), openCount);
+  const ScreenPoint at = ReminderWindowPosition(WorkArea(), bounds.Width(), bounds.Height(), open);
   SetWindowPos(window, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -29,10 +29,10 @@ ReminderWindows::ReminderWindows(std::u16string executableFolder, ReminderSound&
 void ReminderWindows::ShowReminder(int32_t kind, std::string_view headline, std::string_view detail) {
   ForgetClosedWindows();
   const ReminderNote note = MakeReminderNote(kind, headline, detail);
-  int openCount = 0;
+  std::vector<ScreenRect> open;
   HWND window = nullptr;
   while ((window = FindWindowExW(nullptr, window, kReminderWindowClass, nullptr)) != nullptr) {
-    ++openCount;
+    open.push_back(WindowBounds(window));
     const ReminderNote* open = ReminderWindow::NoteOf(window);
     if (open && ShowsSameReminder(*open, note)) return;
   }
@@ -40,7 +40,7 @@ void ReminderWindows::ShowReminder(int32_t kind, std::string_view headline, std:
   // Without a window nothing could silence the sound early, so none is started.
   if (!reminder->Open()) return;
   // Placed before it shows, so it never appears for a moment in the corner.
-  Place(reminder->Handle(), openCount);
+  Place(reminder->Handle(), open);
   span_.Begin(clock_.Ticks());
   reminder->Show();
   windows_.push_back(std::move(reminder));

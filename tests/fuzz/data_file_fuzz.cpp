@@ -1,11 +1,10 @@
-// Fuzz target: arbitrary bytes as the data file, read section by section and
-// loaded into AppData. Any crash, leak or undefined behaviour is a finding.
-#include <stdlib.h>
-
+// Fuzz target: arbitrary bytes as the data file, held in memory behind the file
+// seam, read section by section, loaded into AppData, then written once by key
+// and once by list. Any crash, leak or undefined behaviour is a finding, and so
+// is a write that does not read back or that changes the file's encoding.
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
+#include <cstdlib>
 
 #include "core/app_data_file.h"
 #include "core/gbk_text.h"
@@ -13,48 +12,55 @@
 
 namespace {
 
+// The data file as one string in memory; a replace takes the new contents.
+class MemoryFiles : public tockle::FileSystem {
+ public:
+  std::string contents;
+
+  std::optional<std::string> Read(const std::u16string&) override { return contents; }
+  bool Exists(const std::u16string&) override { return true; }
+  bool Replace(const std::u16string&, std::string_view replacement) override {
+    contents = replacement;
+    return true;
+  }
+  std::vector<std::u16string> FileNamesIn(const std::u16string&) override { return {}; }
+  bool Remove(const std::u16string&) override { return false; }
+  void Pause(std::chrono::milliseconds) override {}
+};
+
 class QuietEffects : public tockle::StartupEffects {
  public:
   void ShowTrayIcon(bool) override {}
   void StartTimeCheck() override {}
   bool AutostartShortcutExists() override { return true; }
-  void PlaceWindow(const tockle::AppSettings&, const tockle::DataFile& file) override {
-    file.ReadKey(tockle::Utf16ToGbk(u"设置"), "X", "0");
-  }
+  void PlaceWindow(const tockle::AppSettings&, const tockle::DataFile&) override {}
+  void ReportUnreadableDataFile(std::u16string_view) override {}
 };
 
-// libFuzzer calls the target with no context, so the scratch folder lives for the process.
-std::filesystem::path& ScratchFolder() {
-  static std::filesystem::path folder;
-  return folder;
-}
-
-void RemoveScratchFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(ScratchFolder(), ignored);
+// A key written reads back; a list written reads back one line per entry; the
+// file keeps its encoding through both.
+void CheckWrites(MemoryFiles& files, tockle::DataFile& file, const tockle::AppData& data) {
+  const tockle::FileEncoding encoding = tockle::EncodingOf(files.contents);
+  const std::string settings = tockle::Utf16ToGbk(u"设置");
+  const std::string value = tockle::Utf16ToGbk(u"测试值");
+  file.WriteKey(settings, "Z", value);
+  tockle::SaveAlarms(data, file);
+  const tockle::DataFileSnapshot written(files.contents);
+  if (written.ReadKey(settings, "Z", "") != value) abort();
+  if (written.ReadSectionLines(tockle::Utf16ToGbk(u"闹钟")).size() != data.alarms.size()) abort();
+  if (tockle::EncodingOf(files.contents) != encoding) abort();
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tockle-fuzz-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) abort();
-  ScratchFolder() = pattern;
-  atexit(RemoveScratchFolder);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
-  const auto path = ScratchFolder() / "data.ini";
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes), size);
-  const tockle::DataFile file(tockle::Utf8ToUtf16(path.string()));
-  for (const char16_t* section : {u"设置", u"闹钟", u"秒表", u"计时", u"生日", u"日程"}) {
-    file.ReadSection(tockle::Utf16ToGbk(section));
-  }
+  MemoryFiles files;
+  files.contents.assign(reinterpret_cast<const char*>(bytes), size);
+  tockle::DataFile file(u"/fuzz/data.ini", files);
   tockle::AppData data;
-  // The last millisecond of a leap day, the counters at 0.
   const tockle::test::FakeClock clock{{2024, 2, 29, 23, 59, 59, 999}, 0};
   QuietEffects effects;
   tockle::LoadAppData(data, file, clock, effects);
+  CheckWrites(files, file, data);
   return 0;
 }

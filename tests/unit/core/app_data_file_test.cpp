@@ -63,7 +63,8 @@ class AppDataFileTest : public ::testing::Test {
 
   AppData Load() {
     AppData data;
-    LoadAppData(data, File(), clock_, effects_);
+    DataFile file = File();
+    LoadAppData(data, file, clock_, effects_);
     return data;
   }
 
@@ -230,15 +231,101 @@ TEST_F(AppDataFileTest, OddLinesFollowTheParseRules) {
   EXPECT_EQ(data.countdowns, (std::vector<CountdownEntry>{{42}, {0}}));
 }
 
-TEST_F(AppDataFileTest, SettingsKeysStillReadInAnLfOnlyFile) {
-  WriteBytes(FilePath(),
-             Gbk(u"[设置]\n0=0|在所有窗口前面\n区域=3\n秒表=1\n[闹钟]\n0=7时0分||是|\n[秒表]\n0=500\n"));
-  const AppData data = Load();
-  EXPECT_EQ(data.settings.options[0], Gbk(u"0|在所有窗口前面"));
-  EXPECT_EQ(data.page, 3);
-  EXPECT_EQ(data.alarms.size(), 5u) << "no CR LF lines: the default alarms";
-  EXPECT_TRUE(data.stopwatch.times.empty());
-  EXPECT_EQ(data.stopwatch.startMark, clock_.milliseconds);
+std::string Utf8WithMark(std::u16string_view text) { return "\xEF\xBB\xBF" + Utf16ToUtf8(text); }
+
+std::string Utf16LeWithMark(std::u16string_view text) {
+  std::string bytes = "\xFF\xFE";
+  for (const char16_t unit : text) {
+    bytes.push_back(static_cast<char>(unit & 0xFF));
+    bytes.push_back(static_cast<char>(unit >> 8));
+  }
+  return bytes;
+}
+
+// Two alarms (the first off), a birthday and one countdown between the settings
+// and a section of the user's own; `birthday` may hold what GBK cannot.
+std::u16string UsersFile(std::u16string_view birthday, std::u16string_view end = u"\r\n") {
+  std::u16string text =
+      u"[设置]\r\n显示=1\r\n区域=0\r\n[闹钟]\r\n0=7时30分|一二三四五|否|起床\r\n"
+      u"1=8时0分||是|上班\r\n[生日]\r\n0=";
+  text += birthday;
+  text += u"|农历|2010年闰4月12日0时0分|提前3天提醒\r\n[计时]\r\n0=90\r\n[备注]\r\n记=备份在D盘";
+  text += end;
+  return text;
+}
+
+// The same file after the first alarm was switched on: its section moves to the end.
+std::u16string UsersFileAfterToggle(std::u16string_view birthday, std::u16string_view end = u"\r\n") {
+  std::u16string text = u"[设置]\r\n显示=1\r\n区域=0\r\n[生日]\r\n0=";
+  text += birthday;
+  text += u"|农历|2010年闰4月12日0时0分|提前3天提醒\r\n[计时]\r\n0=90\r\n[备注]\r\n记=备份在D盘";
+  text += end;
+  text += u"[闹钟]\r\n0=7时30分|一二三四五|是|起床\r\n1=8时0分||是|上班\r\n";
+  return text;
+}
+
+// A GBK file without its alarm section, as a save of the alarms leaves the rest.
+std::string WithoutAlarmSection(std::string bytes) {
+  const auto from = bytes.find(Gbk(u"[闹钟]"));
+  return bytes.erase(from, bytes.find(Gbk(u"[生日]")) - from);
+}
+
+std::u16string LfOnly(std::u16string text) {
+  std::erase(text, u'\r');
+  return text;
+}
+
+// CR LF for the first line, then LF and CR LF taking turns.
+std::u16string MixedLineEnds(std::u16string_view text) {
+  std::u16string mixed;
+  int line = 0;
+  for (const char16_t c : text) {
+    if (c == u'\r' && line++ % 2 == 1) continue;
+    mixed += c;
+  }
+  return mixed;
+}
+
+TEST_F(AppDataFileTest, RealWorldFilesLoadEveryListAndASaveTouchesOnlyItsSection) {
+  const std::u16string outsideGbk = u"김민준\U0001F600";
+  const std::string longLine(1 << 20, 'x');
+  const std::string toggledAlarms = Gbk(u"[闹钟]\r\n0=7时30分|一二三四五|是|起床\r\n1=8时0分||是|上班\r\n");
+  struct Case {
+    const char* what;
+    std::string before;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"GBK, CR LF", Gbk(UsersFile(u"小明")), Gbk(UsersFileAfterToggle(u"小明"))},
+      {"LF only", Gbk(LfOnly(UsersFile(u"小明"))), Gbk(LfOnly(UsersFileAfterToggle(u"小明")))},
+      {"mixed line ends: new lines end as the first", Gbk(MixedLineEnds(UsersFile(u"小明"))),
+       WithoutAlarmSection(Gbk(MixedLineEnds(UsersFile(u"小明")))) + toggledAlarms},
+      {"UTF-8 with its mark, a name outside GBK", Utf8WithMark(UsersFile(outsideGbk)),
+       Utf8WithMark(UsersFileAfterToggle(outsideGbk))},
+      {"UTF-16LE with its mark, a name outside GBK", Utf16LeWithMark(UsersFile(outsideGbk)),
+       Utf16LeWithMark(UsersFileAfterToggle(outsideGbk))},
+      {"GBK with bytes that are no GBK", Gbk(UsersFile(u"小明")) + "\xFF=\x81\xFF\r\n",
+       WithoutAlarmSection(Gbk(UsersFile(u"小明")) + "\xFF=\x81\xFF\r\n") + toggledAlarms},
+      {"a line of 1 MB", Gbk(UsersFile(u"小明")) + longLine + "\r\n",
+       WithoutAlarmSection(Gbk(UsersFile(u"小明")) + longLine + "\r\n") + toggledAlarms},
+      {"last line without its line end", Gbk(UsersFile(u"小明", u"")), Gbk(UsersFileAfterToggle(u"小明"))},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(FilePath(), c.before);
+    AppData data = Load();
+    ASSERT_EQ(data.alarms.size(), 2u) << c.what;
+    EXPECT_EQ(data.alarms[1], Alarm(8, 0, {}, -1, Gbk(u"上班"))) << c.what;
+    EXPECT_EQ(data.birthdays.size(), 1u) << c.what;
+    EXPECT_EQ(data.countdowns, (std::vector<CountdownEntry>{{90}})) << c.what;
+
+    data.alarms[0].enabled = -1;
+    DataFile file = File();
+    SaveAlarms(data, file);
+    const std::string after = ReadBytes(FilePath());
+    EXPECT_EQ(after.size(), c.after.size()) << c.what;
+    EXPECT_TRUE(after == c.after) << c.what;  // a 1 MB difference is no help on the screen
+    EXPECT_EQ(Load().alarms, data.alarms) << c.what;
+  }
 }
 
 TEST_F(AppDataFileTest, SingleKeysOfTheSettingsSection) {

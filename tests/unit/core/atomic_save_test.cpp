@@ -2,19 +2,23 @@
 // whole and memory as changed, and a process killed mid-save never leaves a
 // torn file behind.
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
 
 #include "core/app_data_file.h"
 #include "core/file_helpers.h"
+#include "core/file_io.h"
 #include "core/gbk_text.h"
+#include "core/list_values.h"
 #include "temp_folder.h"
 
 namespace tockle {
@@ -126,6 +130,82 @@ TEST_F(AtomicSaveTest, AReadOnlyFolderKeepsTheOldFile) {
   ASSERT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(ReadBytes(FilePath()), before);
   EXPECT_EQ(FolderEntries(folder_.path()), std::vector<std::string>{"data.ini"});
+}
+
+TEST_F(AtomicSaveTest, AWriteCutShortByAFullDiskRemovesItsTemporaryFile) {
+  AppData data = AlarmsNamed(u"旧", 3);
+  DataFile file = File();
+  SaveAlarms(data, file);
+  const std::string before = ReadBytes(FilePath());
+
+  // A file-size limit below the new contents fails the write as a full disk would.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{before.size() + 10, before.size() + 10};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+    _exit(file.WriteList(Utf16ToGbk(u"闹钟"), FormatAlarms(AlarmsNamed(u"新的长名字", 50).alarms)) ? 1 : 0);
+  }
+  const int status = ChildProcess(child).Wait();
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the save reports its failure";
+  EXPECT_EQ(ReadBytes(FilePath()), before);
+  EXPECT_EQ(FolderEntries(folder_.path()), std::vector<std::string>{"data.ini"});
+}
+
+TEST_F(AtomicSaveTest, TheNextStartRemovesOnlyTheTemporaryFilesOfEndedProcesses) {
+  const pid_t ended = fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) _exit(0);
+  ChildProcess(ended).Wait();
+  const pid_t running = fork();
+  ASSERT_GE(running, 0);
+  if (running == 0) {
+    pause();
+    _exit(0);
+  }
+  ChildProcess runningChild(running);
+
+  const auto temporary = [](pid_t pid) { return "data.ini." + std::to_string(pid) + ".tmp"; };
+  const std::vector<std::string> kept = {"data.ini",
+                                         temporary(running),
+                                         temporary(getpid()),
+                                         "other.ini." + std::to_string(ended) + ".tmp",
+                                         "data.ini.x" + std::to_string(ended) + ".tmp",
+                                         temporary(ended) + ".bak"};
+  for (const auto& name : kept) WriteBytes(folder_.path() / name, "kept");
+  WriteBytes(folder_.path() / temporary(ended), "left by a save that died");
+
+  DataFile file = File();
+  file.Open();
+  std::vector<std::string> left = FolderEntries(folder_.path());
+  std::vector<std::string> expected = kept;
+  std::sort(left.begin(), left.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(left, expected);
+}
+
+TEST(TemporaryFileNameTest, OnlyTheSavesOwnPatternNamesAnOwner) {
+  struct Case {
+    std::u16string name;
+    std::optional<uint32_t> owner;
+  };
+  const Case cases[] = {
+      {u"闹钟数据.INI.1234.tmp", 1234},
+      {u"闹钟数据.INI.4294967295.tmp", 4294967295u},
+      {u"闹钟数据.INI.4294967296.tmp", std::nullopt},
+      {u"闹钟数据.INI..tmp", std::nullopt},
+      {u"闹钟数据.INI.12a.tmp", std::nullopt},
+      {u"闹钟数据.INI.12.tmp.bak", std::nullopt},
+      {u"闹钟数据.INI", std::nullopt},
+      {u"其他.INI.12.tmp", std::nullopt},
+      {u"闹钟数据.INI.-1.tmp", std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TemporaryFileOwner(c.name, u"闹钟数据.INI"), c.owner) << Utf16ToUtf8(c.name);
+  EXPECT_EQ(TemporaryFileOwner(TemporaryPathFor(u"闹钟数据.INI", 77), u"闹钟数据.INI"), 77u)
+      << "made and read alike";
 }
 
 TEST_F(AtomicSaveTest, KillingASavingProcessNeverLeavesATornFile) {

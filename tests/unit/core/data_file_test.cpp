@@ -48,7 +48,9 @@ TEST_F(DataFileTest, ReadSectionFollowsItsLineRules) {
        Gbk(u"[闹钟]\r\n   \r\n  0=[重要]  \r\nno equals\r\n1=x\r\n"), u"闹钟", u"0=重要\r\n1=x"},
       {"ends at the next header", Gbk(u"[闹钟]\r\n0=a\r\n[闹钟]\r\n1=b\r\n"), u"闹钟", u"0=a"},
       {"a value in brackets is no header", Gbk(u"[闹钟]\r\n0=[a]\r\n1=b\r\n"), u"闹钟", u"0=a\r\n1=b"},
-      {"LF alone splits nothing", Gbk(u"[闹钟]\n0=a\n1=b\n"), u"闹钟", u""},
+      {"LF alone ends a line too", Gbk(u"[闹钟]\n0=a\n1=b\n"), u"闹钟", u"0=a\r\n1=b"},
+      {"mixed line ends", Gbk(u"[设置]\r\n0=1\n[闹钟]\n0=a\r\n1=b\n2=c"), u"闹钟", u"0=a\r\n1=b\r\n2=c"},
+      {"a CR alone ends no line", Gbk(u"[闹钟]\r0=a\r\n"), u"闹钟", u""},
       {"missing section", Gbk(u"[设置]\r\n0=1\r\n"), u"闹钟", u""},
       {"UTF-8 mark", "\xEF\xBB\xBF" + Utf16ToUtf8(u"[闹钟]\r\n0=起床\r\n"), u"闹钟", u"0=起床"},
       {"UTF-16LE mark", Utf16LeWithMark(u"[闹钟]\r\n0=起床\r\n"), u"闹钟", u"0=起床"},
@@ -113,8 +115,18 @@ TEST_F(DataFileTest, WritesKeepTheLayoutUsersKnow) {
        [](DataFile& f) { f.WriteList(Gbk(u"闹钟"), {Gbk(u"a\r\n[设置]")}); }, u"[闹钟]\r\n0=a  [设置]\r\n"},
       {"delete takes every copy of the section", u"[a]\r\nk=1\r\n[b]\r\nk=2\r\n[A]\r\nk=3\r\n",
        [](DataFile& f) { f.DeleteSection("a"); }, u"[b]\r\nk=2\r\n"},
-      {"LF lines come back as CR LF", u"[设置]\n显示=1\n",
-       [](DataFile& f) { f.WriteKey(Gbk(u"设置"), "H", "9"); }, u"[设置]\r\n显示=1\r\nH=9\r\n"},
+      {"LF lines stay LF and new lines follow them", u"[设置]\n显示=1\n",
+       [](DataFile& f) { f.WriteKey(Gbk(u"设置"), "H", "9"); }, u"[设置]\n显示=1\nH=9\n"},
+      {"new lines end as the first line does", u"[设置]\r\n显示=1\n[闹钟]\n0=a\n",
+       [](DataFile& f) { f.WriteList(Gbk(u"闹钟"), {"b"}); }, u"[设置]\r\n显示=1\n[闹钟]\r\n0=b\r\n"},
+      {"a key set to the value it holds keeps its spelling", u"[设置]\r\n 显示 = 1 \r\n",
+       [](DataFile& f) { f.WriteKey(Gbk(u"设置"), Gbk(u"显示"), "1"); }, u"[设置]\r\n 显示 = 1 \r\n"},
+      {"a changed key keeps the name as spelled", u"[设置]\r\n 显示 = 1 \r\n",
+       [](DataFile& f) { f.WriteKey(Gbk(u"设置"), Gbk(u"显示"), "0"); }, u"[设置]\r\n显示=0\r\n"},
+      {"a last line without its line end gets one before new lines", u"[设置]\r\n显示=1",
+       [](DataFile& f) { f.WriteList(Gbk(u"闹钟"), {"a"}); }, u"[设置]\r\n显示=1\r\n[闹钟]\r\n0=a\r\n"},
+      {"a last line cut after its CR gets the LF", u"[设置]\r\n显示=1\r",
+       [](DataFile& f) { f.WriteList(Gbk(u"闹钟"), {"a"}); }, u"[设置]\r\n显示=1\r\n[闹钟]\r\n0=a\r\n"},
   };
   for (const auto& c : cases) {
     std::filesystem::remove(FilePath());
@@ -125,10 +137,42 @@ TEST_F(DataFileTest, WritesKeepTheLayoutUsersKnow) {
   }
 }
 
-TEST_F(DataFileTest, AFileWithAByteOrderMarkIsRewrittenAsGbkWithoutIt) {
-  WriteBytes(FilePath(), Utf16LeWithMark(u"[设置]\r\n显示=1\r\n"));
-  File().WriteKey(Gbk(u"设置"), "X", "5");
-  EXPECT_EQ(ReadBytes(FilePath()), Gbk(u"[设置]\r\n显示=1\r\nX=5\r\n"));
+TEST_F(DataFileTest, AWriteKeepsTheFilesEncodingAndEveryUntouchedByte) {
+  // Outside GBK: a Korean name and a character beyond the BMP.
+  const std::u16string foreign = u"김민준\U0001F600";
+  struct Case {
+    const char* what;
+    std::string before;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"UTF-16LE with its mark", Utf16LeWithMark(u"[设置]\r\n显示=1\r\n[生日]\r\n0=" + foreign + u"\r\n"),
+       Utf16LeWithMark(u"[设置]\r\n显示=1\r\nX=5\r\n[生日]\r\n0=" + foreign + u"\r\n")},
+      {"UTF-8 with its mark, LF lines",
+       "\xEF\xBB\xBF" + Utf16ToUtf8(u"[设置]\n显示=1\n[生日]\n0=" + foreign + u"\n"),
+       "\xEF\xBB\xBF" + Utf16ToUtf8(u"[设置]\n显示=1\nX=5\n[生日]\n0=" + foreign + u"\n")},
+      {"GBK with bytes that are no GBK, last line unended",
+       Gbk(u"[设置]\r\n显示=1\r\n[生日]\r\n0=") + "\xFF\x81\r\n1=\x81",
+       Gbk(u"[设置]\r\n显示=1\r\nX=5\r\n[生日]\r\n0=") + "\xFF\x81\r\n1=\x81"},
+      {"UTF-16LE whose last unit is cut in half", Utf16LeWithMark(u"[生日]\r\n0=a") + "b",
+       Utf16LeWithMark(u"[生日]\r\n0=a\r\n[设置]\r\nX=5\r\n")},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(FilePath(), c.before);
+    EXPECT_TRUE(File().WriteKey(Gbk(u"设置"), "X", "5")) << c.what;
+    EXPECT_EQ(ReadBytes(FilePath()), c.after) << c.what;
+  }
+}
+
+TEST_F(DataFileTest, AWriteThatChangesNothingLeavesTheFileAlone) {
+  WriteBytes(FilePath(), Gbk(u"[设置]\r\n显示=1\r\n"));
+  std::filesystem::permissions(FilePath(), std::filesystem::perms::owner_read);
+  EXPECT_TRUE(File().WriteKey(Gbk(u"设置"), Gbk(u"显示"), "1"));
+  EXPECT_TRUE(File().DeleteSection(Gbk(u"闹钟")));
+  EXPECT_FALSE(File().WriteKey(Gbk(u"设置"), Gbk(u"显示"), "0")) << "a real change meets the read-only file";
+  std::filesystem::remove(FilePath());
+  EXPECT_TRUE(File().WriteList(Gbk(u"闹钟"), {}));
+  EXPECT_FALSE(std::filesystem::exists(FilePath())) << "no empty file is made";
 }
 
 }  // namespace

@@ -25,6 +25,12 @@ class RecordingStartupEffects : public StartupEffects {
   void PlaceWindow(const AppSettings& settings, const DataFile&) override {
     calls.push_back(std::string("place, autostart ") + (OptionOn(settings, kOptionAutostart) ? "on" : "off"));
   }
+  void ReportUnreadableDataFile(std::u16string_view message) override {
+    calls.push_back("unreadable file reported");
+    reported = message;
+  }
+
+  std::u16string reported;
 };
 
 }  // namespace tockle::test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "core/fake_settings_host.h"
 #include "core/file_helpers.h"
 #include "core/gbk_text.h"
@@ -51,6 +53,21 @@ struct ToggleCase {
   std::vector<std::string> calls;
   std::u16string fileAfter;  // empty: nothing written
 };
+
+// Failures and test names show the case's description instead of its raw bytes.
+void PrintTo(const ToggleCase& c, std::ostream* out) { *out << c.what; }
+
+std::string ToggleCaseName(const ::testing::TestParamInfo<ToggleCase>& info) {
+  std::string name;
+  for (const char* c = info.param.what; *c; ++c) {
+    if (std::isalnum(static_cast<unsigned char>(*c))) {
+      name += *c;
+    } else if (!name.empty() && name.back() != '_') {
+      name += '_';
+    }
+  }
+  return name;
+}
 
 class ToggleTest : public ::testing::TestWithParam<ToggleCase> {};
 
@@ -204,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  true,
                                  u"0|x",
                                  {},
-                                 u"[设置]\r\n6=0|x\r\n"}));
+                                 u"[设置]\r\n6=0|x\r\n"}),
+    ToggleCaseName);
 
 TEST(Settings, AFailedAutostartShowsTheFiveLineMessage) {
   test::TempFolder folder;

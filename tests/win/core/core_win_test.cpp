@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "../../unit/core/gbk_text_cases.h"
@@ -61,6 +62,37 @@ TEST(FileIoWin, AReadOnlyFileIsKept) {
   EXPECT_FALSE(ReplaceFileAtomically(path, "new"));
   EXPECT_EQ(ReadWholeFile(path), std::optional<std::string>("old"));
   EXPECT_EQ(FolderEntries(folder.path()).size(), 1u) << "the temporary file is removed";
+}
+
+TEST(FileIoWin, TheNextStartRemovesOnlyTheTemporaryFilesOfEndedProcesses) {
+  test::WinTempFolder folder;
+  const std::u16string path = folder.File(kDataFileName);
+  constexpr uint32_t kNoSuchProcess = 0xFFFFFFF0u;  // process ids are multiples of 4, and this is far out
+  ASSERT_TRUE(IsProcessRunning(GetCurrentProcessId()));
+  ASSERT_FALSE(IsProcessRunning(kNoSuchProcess));
+  ASSERT_TRUE(ReplaceFileAtomically(path, "data"));
+  ASSERT_TRUE(ReplaceFileAtomically(TemporaryPathFor(path, GetCurrentProcessId()), "a save under way"));
+  ASSERT_TRUE(ReplaceFileAtomically(TemporaryPathFor(path, kNoSuchProcess), "left by a save that died"));
+
+  DataFile(path).Open();
+  auto names = FolderEntries(folder.path());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names,
+            (std::vector<std::wstring>{L"闹钟数据.INI",
+                                       L"闹钟数据.INI." + std::to_wstring(GetCurrentProcessId()) + L".tmp"}));
+}
+
+TEST(DataFileWin, AUtf16FileKeepsItsEncodingAndItsUntouchedLines) {
+  test::WinTempFolder folder;
+  const std::u16string path = folder.File(kDataFileName);
+  const std::u16string birthday = u"[生日]\r\n0=김민준|公历|1990年1月2日0时0分|提前1天提醒\r\n";
+  const auto utf16 = [](std::u16string_view text) {
+    return "\xFF\xFE" + std::string(reinterpret_cast<const char*>(text.data()), text.size() * 2);
+  };
+  ASSERT_TRUE(ReplaceFileAtomically(path, utf16(u"[设置]\r\n显示=1\r\n" + birthday)));
+  DataFile file(path);
+  EXPECT_TRUE(file.WriteKey(Utf16ToGbk(u"设置"), Utf16ToGbk(u"显示"), "0"));
+  EXPECT_EQ(ReadWholeFile(path), utf16(u"[设置]\r\n显示=0\r\n" + birthday));
 }
 
 TEST(DataFileWin, ListsAndKeysRoundTripThroughTheFile) {

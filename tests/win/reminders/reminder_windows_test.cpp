@@ -114,6 +114,7 @@ TEST_F(ReminderWindowsTest, OpensTopmostToolWindowsInCellsFromTheLowerRightCorne
   reminders.ShowReminder(3, "third", "c");
   ASSERT_EQ(ReminderWindowHandles().size(), 3u);
   const char* headlines[] = {"first", "second", "third"};
+  std::vector<ScreenRect> earlier;
   for (int n = 0; n < 3; ++n) {
     HWND window = WindowShowing(headlines[n]);
     ASSERT_NE(window, nullptr) << headlines[n];
@@ -122,9 +123,10 @@ TEST_F(ReminderWindowsTest, OpensTopmostToolWindowsInCellsFromTheLowerRightCorne
     const int height = bounds.bottom - bounds.top;
     EXPECT_EQ(width, ScaleX(kReminderFormWidth));
     EXPECT_EQ(height, ScaleY(kReminderFormHeight));
-    const ScreenPoint expected = ReminderWindowPosition(WorkArea(), width, height, n);
+    const ScreenPoint expected = ReminderWindowPosition(WorkArea(), width, height, earlier);
     EXPECT_EQ(bounds.left, expected.x) << headlines[n];
     EXPECT_EQ(bounds.top, expected.y) << headlines[n];
+    earlier.push_back({bounds.left, bounds.top, bounds.right, bounds.bottom});
     EXPECT_TRUE(IsWindowVisible(window));
     const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
     EXPECT_TRUE(exStyle & WS_EX_TOPMOST);
@@ -194,11 +196,13 @@ TEST_F(ReminderWindowsTest, ClosingOneSilencesTheSoundAndLeavesTheOthersFlashing
   EXPECT_TRUE(PumpUntil([&] { return ReminderWindow::NoteOf(stays)->flashPhase != phase; }));
   EXPECT_TRUE(PumpUntil([&] { return ReminderWindow::NoteOf(stays)->flashPhase == phase; }));
 
-  // The next one takes the place after the window still open.
+  // The next one takes the closed window's place, beside the window still open.
+  const RECT open = BoundsOf(stays);
   reminders.ShowReminder(4, "next", "");
   const RECT bounds = BoundsOf(WindowShowing("next"));
   const ScreenPoint expected =
-      ReminderWindowPosition(WorkArea(), bounds.right - bounds.left, bounds.bottom - bounds.top, 1);
+      ReminderWindowPosition(WorkArea(), bounds.right - bounds.left, bounds.bottom - bounds.top,
+                             {{open.left, open.top, open.right, open.bottom}});
   EXPECT_EQ(bounds.left, expected.x);
   EXPECT_EQ(bounds.top, expected.y);
 }

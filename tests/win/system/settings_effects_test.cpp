@@ -14,9 +14,9 @@
 #include "core/gbk_text.h"
 #include "core/settings.h"
 #include "core/system_clock_win.h"
+#include "core/win_handles_win.h"
 #include "core/win_temp_folder.h"
 #include "forms/form_win.h"
-#include "core/win_handles_win.h"
 #include "pump_until.h"
 #include "system/autostart_shortcut_win.h"
 #include "system/settings_effects_win.h"
@@ -185,6 +185,7 @@ class ShortcutOnly final : public StartupEffects {
   void StartTimeCheck() override {}
   bool AutostartShortcutExists() override { return tockle::AutostartShortcutExists(); }
   void PlaceWindow(const AppSettings&, const DataFile&) override {}
+  void ReportUnreadableDataFile(std::u16string_view) override {}
 };
 
 TEST_F(SettingsEffectsTest, TheNextStartTakesTheOptionFromTheFolder) {
