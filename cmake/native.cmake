@@ -29,6 +29,7 @@ file(GLOB stress_tools CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/stress/*.cp
 foreach(tool_source ${stress_tools})
   get_filename_component(tool ${tool_source} NAME_WE)
   add_executable(${tool} ${tool_source})
+  target_include_directories(${tool} PRIVATE ${PROJECT_SOURCE_DIR}/tests/unit)
   target_link_libraries(${tool} PRIVATE tockle_core)
 endforeach()
 

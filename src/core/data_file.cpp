@@ -55,7 +55,10 @@ DataFile::DataFile(std::u16string path, FileSystem& files) : path_(std::move(pat
 DataFileSnapshot::DataFileSnapshot(std::string_view bytes) : document_(bytes) {}
 
 std::vector<std::u16string> DataFileSnapshot::ReadSectionLines(std::string_view section) const {
-  std::u16string header = u"[" + GbkToUtf16(section) + u"]";
+  // Appended piece by piece: GCC 12 mistakes u"[" + a temporary for an overlapping copy.
+  std::u16string header(u"[");
+  header += GbkToUtf16(section);
+  header += u"]";
   for (auto& c : header) c = AsciiUpper(c);
   std::vector<std::u16string> entries;
   bool inside = false;

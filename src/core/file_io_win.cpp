@@ -4,29 +4,12 @@
 #include <windows.h>
 
 #include "core/file_io.h"
+#include "core/win_handles_win.h"
 
 namespace tockle {
 namespace {
 
-class FileHandle {
- public:
-  explicit FileHandle(HANDLE handle) : handle_(handle) {}
-  ~FileHandle() {
-    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-  }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-
-  HANDLE get() const { return handle_; }
-  bool Close() {
-    const HANDLE handle = handle_;
-    handle_ = INVALID_HANDLE_VALUE;
-    return CloseHandle(handle) != 0;
-  }
-
- private:
-  HANDLE handle_;
-};
+using UniqueFileSearch = UniqueHandle<HANDLE, FindClose, InvalidHandle>;
 
 const wchar_t* Wide(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
 
@@ -49,15 +32,15 @@ bool IsReadOnlyFile(const std::u16string& path) {
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::u16string& path) {
-  FileHandle file(CreateFileW(Wide(path), GENERIC_READ,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (file.get() == INVALID_HANDLE_VALUE) return std::nullopt;
+  const UniqueFileHandle file(CreateFileW(Wide(path), GENERIC_READ,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return std::nullopt;
   std::string contents;
   char buffer[65536];
   for (;;) {
     DWORD got = 0;
-    if (!ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) return std::nullopt;
+    if (!ReadFile(file.Get(), buffer, sizeof buffer, &got, nullptr)) return std::nullopt;
     if (got == 0) return contents;
     contents.append(buffer, got);
   }
@@ -70,11 +53,13 @@ bool PathExists(const std::u16string& path) {
 bool ReplaceFileAtomically(const std::u16string& path, std::string_view contents) {
   if (IsReadOnlyFile(path)) return false;
   const std::u16string temporary = TemporaryPathFor(path, CurrentProcessId());
-  FileHandle file(
+  UniqueFileHandle file(
       CreateFileW(Wide(temporary), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (file.get() == INVALID_HANDLE_VALUE) return false;
-  const bool written = WriteAll(file.get(), contents) && FlushFileBuffers(file.get());
-  if (!file.Close() || !written ||
+  if (!file) return false;
+  const bool written = WriteAll(file.Get(), contents) && FlushFileBuffers(file.Get());
+  // Closed here, not by the wrapper: a close that fails may mean the data never reached the disk.
+  const bool closed = CloseHandle(file.Release()) != 0;
+  if (!closed || !written ||
       !MoveFileExW(Wide(temporary), Wide(path), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     DeleteFileW(Wide(temporary));
     return false;
@@ -86,13 +71,12 @@ std::vector<std::u16string> FileNamesIn(const std::u16string& folder) {
   std::vector<std::u16string> names;
   WIN32_FIND_DATAW found;
   const bool separated = !folder.empty() && (folder.back() == u'\\' || folder.back() == u'/');
-  HANDLE search = FindFirstFileW(Wide(folder + (separated ? u"*" : u"\\*")), &found);
-  if (search == INVALID_HANDLE_VALUE) return names;
+  const UniqueFileSearch search(FindFirstFileW(Wide(folder + (separated ? u"*" : u"\\*")), &found));
+  if (!search) return names;
   do {
     if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
     names.emplace_back(reinterpret_cast<const char16_t*>(found.cFileName));
-  } while (FindNextFileW(search, &found));
-  FindClose(search);
+  } while (FindNextFileW(search.Get(), &found));
   return names;
 }
 
@@ -104,9 +88,9 @@ uint32_t CurrentProcessId() { return GetCurrentProcessId(); }
 bool IsProcessRunning(uint32_t processId) {
   const HANDLE opened = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
   if (!opened) return GetLastError() == ERROR_ACCESS_DENIED;
-  FileHandle process(opened);
+  const UniqueKernelHandle process(opened);
   DWORD exitCode = 0;
-  return GetExitCodeProcess(process.get(), &exitCode) && exitCode == STILL_ACTIVE;
+  return GetExitCodeProcess(process.Get(), &exitCode) && exitCode == STILL_ACTIVE;
 }
 
 }  // namespace tockle

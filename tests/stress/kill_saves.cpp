@@ -18,6 +18,7 @@
 
 #include "core/app_data_file.h"
 #include "core/gbk_text.h"
+#include "fake_clock.h"
 
 namespace tockle {
 namespace {
@@ -30,13 +31,6 @@ class QuietEffects : public StartupEffects {
   void PlaceWindow(const AppSettings&, const DataFile&) override {}
   void ReportUnreadableDataFile(std::u16string_view) override { reported = true; }
   bool reported = false;
-};
-
-class FixedClock : public Clock {
- public:
-  LocalTime Now() const override { return {2024, 6, 1, 10, 30, 0, 0, 6}; }
-  uint32_t Milliseconds() const override { return 1000; }
-  uint32_t Ticks() const override { return 1000; }
 };
 
 std::vector<AlarmEntry> AlarmsNamed(std::u16string_view name, int count) {
@@ -122,7 +116,7 @@ int Run(int rounds, const std::filesystem::path& folder) {
     figures.tornFiles += bytes != firstBytes && bytes != secondBytes;
     DataFile file(path);
     AppData loaded;
-    FixedClock clock;
+    const test::FakeClock clock{{2024, 6, 1, 10, 30, 0}, 1000};
     QuietEffects effects;
     LoadAppData(loaded, file, clock, effects);
     figures.lostEntries += loaded.alarms != first.alarms && loaded.alarms != second.alarms;

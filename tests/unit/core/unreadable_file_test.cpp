@@ -11,6 +11,7 @@
 #include "core/fakes.h"
 #include "core/file_helpers.h"
 #include "core/gbk_text.h"
+#include "fake_clock.h"
 #include "temp_folder.h"
 
 namespace tockle {

@@ -84,7 +84,6 @@ struct GapCase {
 TEST(PlacementTest, ANewWindowTakesTheFirstCellNoOpenWindowCovers) {
   // kWide: cells 0, 1, 2 along the bottom row from the right.
   const ScreenRect cell0 = WindowAt(1280 - 278, 770 - 162);
-  const ScreenRect cell1 = WindowAt(1280 - 2 * 278, 770 - 162);
   const ScreenRect cell2 = WindowAt(1280 - 3 * 278, 770 - 162);
   const GapCase cases[] = {
       {"windows 0 and 2 open: cell 1", {cell0, cell2}, {1280 - 2 * 278, 770 - 162}},
