@@ -33,6 +33,33 @@ focus_dialog() {
   xdotool search --sync --onlyvisible --name "$1" windowfocus --sync || fail "cannot focus $1"
 }
 
+# focused_text: what the control with Tockle's keyboard focus holds, in UTF-8.
+focused_text() { probe focused-text "$TOCKLE_CLASS"; }
+focused_text_is() { [[ "$(focused_text)" == "$1" ]]; }
+
+# type_text TEXT: replaces what the focused box holds and waits until it holds exactly TEXT.
+# The input tool, not the program, is what fails here under load. xdotool types a character
+# outside the keymap by binding it to a spare keycode, sending the key and unbinding it
+# about half a delay after the press; Wine looks the keycode up only when it handles the press,
+# so a busy Wine sees the unbound keycode and types nothing. Such text goes slowly enough for
+# a loaded machine. And the first key after the X focus moves can still be lost, so a box
+# that does not hold the text after a generous wait is selected again and typed again.
+readonly TYPING_ATTEMPTS=3
+readonly TYPED_TEXT_SECONDS=10
+readonly KEYMAP_KEY_DELAY_MS=80
+readonly REBOUND_KEY_DELAY_MS=600
+type_text() {
+  local attempt delay=$KEYMAP_KEY_DELAY_MS
+  [[ -n "$(LC_ALL=C tr -d '\000-\177' <<<"$1")" ]] && delay=$REBOUND_KEY_DELAY_MS
+  for ((attempt = 1; attempt <= TYPING_ATTEMPTS; attempt++)); do
+    xdotool key --delay 50 Home shift+End
+    xdotool type --delay "$delay" "$1"
+    wine_env_wait_for "$TYPED_TEXT_SECONDS" focused_text_is "$1" && return 0
+    echo "typing \"$1\" left \"$(focused_text)\" in the box; typing it again" >&2
+  done
+  fail "the box holds \"$(focused_text)\", not \"$1\""
+}
+
 # painted_matching_since LINE REGEX: an ASCII text matching REGEX (extended, whole text) was drawn.
 painted_matching_since() {
   TRACED="L\"$2\"" awk -v from="$1" \

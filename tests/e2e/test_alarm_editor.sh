@@ -15,16 +15,16 @@ open_editor_and_set() {
   editor_is visible || fail "the add row opened no editor"
   settle
   focus_dialog 新增闹钟
-  xdotool key --delay 50 Tab Tab Home shift+End
-  xdotool type --delay 50 "$1"
+  xdotool key --delay 50 Tab Tab
+  type_text "$1"
   xdotool key --delay 50 Tab
-  xdotool type --delay 50 "$2"
+  type_text "$2"
 }
 
 open_editor_and_set 7 30
 # From the minute box: one-off, seven weekdays, "确定", then the name box ("删除" is hidden).
 xdotool key --delay 50 Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
-xdotool type --delay 80 "起床"
+type_text "起床"
 save_shot alarm_editor
 xdotool key Return
 editor_is gone || fail "确定 did not close the editor"

@@ -27,9 +27,9 @@ open_editor() {
 # set_duration MINUTES SECONDS: from the first focus, the hours up-down, by Tab.
 set_duration() {
   xdotool key --delay 50 Tab Tab Tab
-  xdotool type --delay 50 "$1"
+  type_text "$1"
   xdotool key --delay 50 Tab Tab
-  xdotool type --delay 50 "$2"
+  type_text "$2"
 }
 
 for close_key in Escape alt+F4; do

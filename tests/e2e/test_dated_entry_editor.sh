@@ -37,12 +37,6 @@ open_editor() {
   focus_editor "$2"
 }
 
-# type_name TEXT: replaces what the focused name box holds.
-type_name() {
-  xdotool key --delay 50 Home shift+End
-  xdotool type --delay 80 "$1"
-}
-
 # focus_editor CAPTION: the first key that reaches a dialog just given the X focus can be
 # lost, so a lone Shift goes first.
 focus_editor() {
@@ -67,7 +61,7 @@ type_date() {
 
 # A Gregorian birthday: the name, Tab to the checked "农历", Up checks "公历", Tab to the field.
 open_editor "$ADD_ROW_Y" 新增生日
-type_name "小李"
+type_text "小李"
 xdotool key --delay 50 Tab Up Tab
 type_date 1988 08 08 12 30
 save_shot birthday_add
@@ -76,7 +70,7 @@ closes_and_saves "确定" section_has 生日 "小李|公历|1988年8月8日12时
 
 # A lunar birthday: the day typed in the field falls in the leap fourth month of 2020.
 open_editor "$ADD_ROW_Y" 新增生日
-type_name "阿美"
+type_text "阿美"
 xdotool key --delay 50 Tab Tab
 type_date 2020 05 23
 save_shot birthday_add_leap
@@ -86,7 +80,7 @@ section_count_is 生日 2 || fail "expected two birthdays: $(section_values 生�
 
 # The same name again is refused and nothing is added.
 open_editor "$ADD_ROW_Y" 新增生日
-type_name "小李"
+type_text "小李"
 xdotool key Return
 wine_env_wait_for "$WAIT_SECONDS" message_box_shown || fail "a duplicate name brought no message box"
 probe command "#32770" 1 || fail "cannot close the message box"
@@ -110,7 +104,7 @@ settle
 click_client "$SCHEDULE_TAB_X" 10
 wine_env_wait_for "$WAIT_SECONDS" data_value_is 设置 区域 4 || fail "the schedule tab was not hit"
 open_editor "$ADD_ROW_Y" 新增日程
-type_name "体检"
+type_text "体检"
 xdotool key --delay 50 Tab
 type_date 2031
 xdotool key --delay 50 Tab Tab Tab Tab Down Tab Down Down
@@ -121,7 +115,7 @@ closes_and_saves "确定" section_matches 日程 "体检\|农历\|2031年(闰)?[
 # The yearly 体检 comes within a year, so it is listed first. Renaming the second schedule
 # (开会, 2030) keeps its date.
 open_editor $((FIRST_ROW_Y + ROW_HEIGHT)) 修改日程
-type_name "开大会"
+type_text "开大会"
 save_shot schedule_change
 xdotool key Return
 closes_and_saves "确定" section_has 日程 "开大会|公历|2030年1月1日9时0分|提前0天提醒|不重复(一次性)"

@@ -107,6 +107,33 @@ int WaitIdle(const std::wstring& className, int seconds) {
   return result == 0 ? 0 : 1;
 }
 
+// The keyboard focus belongs to a thread, not a window; the editors run their modal loops
+// on the thread of the window of the class, so the focus of that thread is the control
+// keys go to. WM_GETTEXT is one of the few messages Windows carries across processes.
+int PrintFocusedText(const std::wstring& className) {
+  auto windows = TopLevelWindows(className);
+  if (windows.empty()) return 1;
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(windows.front(), nullptr), &info) || !info.hwndFocus)
+    return 1;
+  constexpr UINT kReplyMilliseconds = 5000;
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(info.hwndFocus, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kReplyMilliseconds,
+                           &length)) {
+    return 1;
+  }
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR copied = 0;
+  if (!SendMessageTimeoutW(info.hwndFocus, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                           SMTO_ABORTIFHUNG, kReplyMilliseconds, &copied)) {
+    return 1;
+  }
+  text.resize(copied);
+  std::printf("%s\n", Utf8(text).c_str());
+  return 0;
+}
+
 int Post(const std::wstring& className, UINT message, WPARAM wParam) {
   auto windows = TopLevelWindows(className);
   if (windows.empty()) return 1;
@@ -178,7 +205,7 @@ int Usage() {
   std::fputs(
       "winprobe find CLASS | find-title TITLE | count CLASS | wait CLASS exists|gone|visible|hidden|painted "
       "SECONDS\n"
-      "         idle CLASS SECONDS\n"
+      "         idle CLASS SECONDS | focused-text CLASS\n"
       "         command CLASS ID | close CLASS | processes EXE_NAME | paint-time EXE CLASS\n",
       stderr);
   return 2;
@@ -199,6 +226,7 @@ int wmain(int argc, wchar_t** argv) {
   }
   if (verb == L"wait" && argc == 5) return Wait(name, argv[3], _wtoi(argv[4]));
   if (verb == L"idle" && argc == 4) return WaitIdle(name, _wtoi(argv[3]));
+  if (verb == L"focused-text") return PrintFocusedText(name);
   if (verb == L"command" && argc == 4) return Post(name, WM_COMMAND, static_cast<WPARAM>(_wtoi(argv[3])));
   if (verb == L"close") return Post(name, WM_CLOSE, 0);
   if (verb == L"processes") {
