@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
-namespace tockle::test {
+#include "loopback_reply_script.h"
 
-enum class ServerManner { kWholeReply, kByteByByte, kSilent, kClosesAtOnce };
+namespace tockle::test {
 
 class LoopbackServer {
  public:
@@ -72,7 +72,7 @@ class LoopbackServer {
   void ReadRequest(int connection) {
     std::string request;
     char chunk[512];
-    while (request.find("\r\n\r\n") == std::string::npos && !stopping_) {
+    while (!RequestComplete(request) && !stopping_) {
       pollfd watched{connection, POLLIN, 0};
       if (poll(&watched, 1, kPollMs) <= 0) continue;
       const ssize_t received = recv(connection, chunk, sizeof(chunk), 0);
@@ -87,18 +87,12 @@ class LoopbackServer {
     const int on = 1;
     setsockopt(connection, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
     if (manner_ != ServerManner::kClosesAtOnce) ReadRequest(connection);
-    switch (manner_) {
-      case ServerManner::kWholeReply:
-        send(connection, reply_.data(), reply_.size(), MSG_NOSIGNAL);
-        break;
-      case ServerManner::kByteByByte:
-        for (char byte : reply_) send(connection, &byte, 1, MSG_NOSIGNAL);
-        break;
-      case ServerManner::kSilent:
-        held_.push_back(connection);
-        return;
-      case ServerManner::kClosesAtOnce:
-        break;
+    const AfterReply after = PlayReply(manner_, reply_, [connection](const char* bytes, size_t count) {
+      send(connection, bytes, count, MSG_NOSIGNAL);
+    });
+    if (after == AfterReply::kHold) {
+      held_.push_back(connection);
+      return;
     }
     close(connection);
   }

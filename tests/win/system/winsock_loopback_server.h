@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-namespace tockle::test {
+#include "../../unit/system/loopback_reply_script.h"
 
-enum class ServerManner { kWholeReply, kByteByByte, kSilent, kClosesAtOnce };
+namespace tockle::test {
 
 class WinsockLoopbackServer {
  public:
@@ -79,7 +79,7 @@ class WinsockLoopbackServer {
   void ReadRequest(SOCKET connection) {
     std::string request;
     char chunk[512];
-    while (request.find("\r\n\r\n") == std::string::npos && !stopping_) {
+    while (!RequestComplete(request) && !stopping_) {
       if (!Readable(connection)) continue;
       const int received = recv(connection, chunk, sizeof(chunk), 0);
       if (received <= 0) break;
@@ -93,18 +93,12 @@ class WinsockLoopbackServer {
     const BOOL on = TRUE;
     setsockopt(connection, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&on), sizeof(on));
     if (manner_ != ServerManner::kClosesAtOnce) ReadRequest(connection);
-    switch (manner_) {
-      case ServerManner::kWholeReply:
-        send(connection, reply_.data(), static_cast<int>(reply_.size()), 0);
-        break;
-      case ServerManner::kByteByByte:
-        for (char byte : reply_) send(connection, &byte, 1, 0);
-        break;
-      case ServerManner::kSilent:
-        held_.push_back(connection);
-        return;
-      case ServerManner::kClosesAtOnce:
-        break;
+    const AfterReply after = PlayReply(manner_, reply_, [connection](const char* bytes, size_t count) {
+      send(connection, bytes, static_cast<int>(count), 0);
+    });
+    if (after == AfterReply::kHold) {
+      held_.push_back(connection);
+      return;
     }
     shutdown(connection, SD_SEND);
     closesocket(connection);
