@@ -4,6 +4,7 @@
 
 #include <future>
 
+#include "fetch_cases.h"
 #include "loopback_server.h"
 #include "system/http_reply.h"
 #include "system/socket_connector.h"
@@ -18,45 +19,20 @@ namespace tockle {
 namespace {
 
 using std::chrono::milliseconds;
+using test::kLoopback;
+using test::kUndatedReply;
 using test::LoopbackServer;
 using test::ServerManner;
 
-constexpr char kLoopback[] = "127.0.0.1";
-const std::string kDatedReply =
-    "HTTP/1.1 200 OK\r\nServer: t\r\nDate: Mon, 07 Dec 2026 01:23:45 GMT\r\n\r\n<html>";
-const std::string kUndatedReply = "HTTP/1.1 200 OK\r\nServer: t\r\n\r\n<html>";
+constexpr std::string_view kServerDate = "Mon, 07 Dec 2026 01:23:45 GMT";
+const std::string kDatedReply = test::DatedReply(kServerDate);
 const TimeCheckTimings kShortTimings{milliseconds(1), milliseconds(1), milliseconds(2000), milliseconds(300)};
 // Long enough that only a stop request can end a wait while the test runs.
 const TimeCheckTimings kLongTimings{milliseconds(60000), milliseconds(60000), milliseconds(60000),
                                     milliseconds(60000)};
 
-struct FetchCase {
-  const char* name;
-  ServerManner manner;
-  std::string reply;
-  std::optional<std::string_view> date;
-};
-
 TEST(SocketFetchTest, ReadsTheHeaderBlockHoweverTheServerSendsIt) {
-  const FetchCase cases[] = {
-      {"whole reply", ServerManner::kWholeReply, kDatedReply, "Mon, 07 Dec 2026 01:23:45 GMT"},
-      {"byte by byte", ServerManner::kByteByByte, kDatedReply, "Mon, 07 Dec 2026 01:23:45 GMT"},
-      {"no Date header", ServerManner::kWholeReply, kUndatedReply, std::nullopt},
-      {"silent", ServerManner::kSilent, "", std::nullopt},
-      {"closes at once", ServerManner::kClosesAtOnce, "", std::nullopt},
-  };
-  const std::unique_ptr<TcpConnector> connector = MakeSocketConnector();
-  StopSignal stop;
-  for (const FetchCase& c : cases) {
-    LoopbackServer server(c.manner, c.reply);
-    const std::string headers =
-        FetchReplyHeaders({kLoopback, server.Port()}, kShortTimings, *connector, stop);
-    EXPECT_EQ(DateHeaderValue(headers), c.date) << c.name;
-    EXPECT_EQ(server.Connections(), 1) << c.name;
-    if (c.manner != ServerManner::kClosesAtOnce) {
-      EXPECT_EQ(server.LastRequest(), DateRequestText(kLoopback)) << c.name;
-    }
-  }
+  test::ExpectFetchReadsTheHeaderBlock<LoopbackServer>(kServerDate, kShortTimings);
 }
 
 TEST(SocketFetchTest, ClosedPortAndEmptyHostGiveNothing) {

@@ -6,6 +6,7 @@
 
 #include <future>
 
+#include "../../unit/system/fetch_cases.h"
 #include "../../unit/system/time_check_fakes.h"
 #include "../../unit/system/utc_time_printer.h"
 #include "pump_until.h"
@@ -17,46 +18,21 @@ namespace tockle {
 namespace {
 
 using std::chrono::milliseconds;
+using test::kLoopback;
+using test::kUndatedReply;
 using test::ServerManner;
 using Server = test::WinsockLoopbackServer;
 
-constexpr char kLoopback[] = "127.0.0.1";
-const std::string kDatedReply =
-    "HTTP/1.1 200 OK\r\nServer: t\r\nDate: Thu, 31 Dec 2026 20:00:00 GMT\r\n\r\n<html>";
-const std::string kUndatedReply = "HTTP/1.1 200 OK\r\nServer: t\r\n\r\n<html>";
+constexpr std::string_view kServerDate = "Thu, 31 Dec 2026 20:00:00 GMT";
+const std::string kDatedReply = test::DatedReply(kServerDate);
 const UtcTime kYearEnd{2026, 12, 31, 20, 0, 0};
 const TimeCheckTimings kShortTimings{milliseconds(1), milliseconds(1), milliseconds(3000), milliseconds(500)};
 // Long enough that only a stop request can end a wait while the test runs.
 const TimeCheckTimings kLongTimings{milliseconds(60000), milliseconds(60000), milliseconds(60000),
                                     milliseconds(60000)};
 
-struct FetchCase {
-  const char* name;
-  ServerManner manner;
-  std::string reply;
-  std::optional<std::string_view> date;
-};
-
 TEST(WinsockFetchTest, ReadsTheHeaderBlockHoweverTheServerSendsIt) {
-  const FetchCase cases[] = {
-      {"whole reply", ServerManner::kWholeReply, kDatedReply, "Thu, 31 Dec 2026 20:00:00 GMT"},
-      {"byte by byte", ServerManner::kByteByByte, kDatedReply, "Thu, 31 Dec 2026 20:00:00 GMT"},
-      {"no Date header", ServerManner::kWholeReply, kUndatedReply, std::nullopt},
-      {"silent", ServerManner::kSilent, "", std::nullopt},
-      {"closes at once", ServerManner::kClosesAtOnce, "", std::nullopt},
-  };
-  const std::unique_ptr<TcpConnector> connector = MakeSocketConnector();
-  StopSignal stop;
-  for (const FetchCase& c : cases) {
-    Server server(c.manner, c.reply);
-    const std::string headers =
-        FetchReplyHeaders({kLoopback, server.Port()}, kShortTimings, *connector, stop);
-    EXPECT_EQ(DateHeaderValue(headers), c.date) << c.name;
-    EXPECT_EQ(server.Connections(), 1) << c.name;
-    if (c.manner != ServerManner::kClosesAtOnce) {
-      EXPECT_EQ(server.LastRequest(), DateRequestText(kLoopback)) << c.name;
-    }
-  }
+  test::ExpectFetchReadsTheHeaderBlock<Server>(kServerDate, kShortTimings);
 }
 
 TEST(WinsockFetchTest, ClosedPortGivesNothing) {
