@@ -2,8 +2,6 @@
 // time-outs move on to the next server, and quitting ends the thread promptly.
 #include <gtest/gtest.h>
 
-#include <future>
-
 #include "fetch_cases.h"
 #include "loopback_server.h"
 #include "system/http_reply.h"
@@ -12,6 +10,7 @@
 #include "system/time_check.h"
 #include "system/time_check_thread.h"
 #include "time_check_fakes.h"
+#include "time_check_thread_fixture.h"
 #include "utc_time_printer.h"
 #include "wait_until.h"
 
@@ -62,23 +61,7 @@ TEST(SocketFetchTest, DeadServersAreSkippedUntilOneGivesARealTime) {
   EXPECT_EQ(setter.Times(), (std::vector<UtcTime>{{2026, 12, 7, 1, 23, 45}}));
 }
 
-class TimeCheckThreadTest : public testing::Test {
- protected:
-  std::unique_ptr<TimeCheckThread> Start(TimeCheckPlan plan, int offlineAnswers) {
-    connectivity_ = std::make_unique<test::CountingConnectivity>(offlineAnswers);
-    return std::make_unique<TimeCheckThread>(std::move(plan), *connectivity_, *connector_, setter_);
-  }
-
-  // The owner's destruction must not wait for the long time-outs.
-  static bool StopsPromptly(std::unique_ptr<TimeCheckThread> thread) {
-    auto stopped = std::async(std::launch::async, [&thread] { thread.reset(); });
-    return stopped.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
-  }
-
-  std::unique_ptr<test::CountingConnectivity> connectivity_;
-  const std::unique_ptr<TcpConnector> connector_ = MakeSocketConnector();
-  test::RecordingClockSetter setter_;
-};
+using TimeCheckThreadTest = test::TimeCheckThreadFixture;
 
 TEST_F(TimeCheckThreadTest, SetsTheClockAndFinishes) {
   LoopbackServer dated(ServerManner::kWholeReply, kDatedReply);

@@ -4,10 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <future>
-
 #include "../../unit/system/fetch_cases.h"
 #include "../../unit/system/time_check_fakes.h"
+#include "../../unit/system/time_check_thread_fixture.h"
 #include "../../unit/system/utc_time_printer.h"
 #include "pump_until.h"
 #include "system/http_reply.h"
@@ -58,23 +57,7 @@ TEST(SystemClockSetterTest, UtcTimeOfTheHeaderIsLocalTimeInTheUsersZone) {
   EXPECT_EQ(local.wMilliseconds, 123);
 }
 
-class TimeCheckThreadWinTest : public testing::Test {
- protected:
-  std::unique_ptr<TimeCheckThread> Start(TimeCheckPlan plan, int offlineAnswers) {
-    connectivity_ = std::make_unique<test::CountingConnectivity>(offlineAnswers);
-    return std::make_unique<TimeCheckThread>(std::move(plan), *connectivity_, *connector_, setter_);
-  }
-
-  // The owner's destruction must not wait for the long time-outs.
-  static bool StopsPromptly(std::unique_ptr<TimeCheckThread> thread) {
-    auto stopped = std::async(std::launch::async, [&thread] { thread.reset(); });
-    return stopped.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
-  }
-
-  std::unique_ptr<test::CountingConnectivity> connectivity_;
-  const std::unique_ptr<TcpConnector> connector_ = MakeSocketConnector();
-  test::RecordingClockSetter setter_;
-};
+using TimeCheckThreadWinTest = test::TimeCheckThreadFixture;
 
 TEST_F(TimeCheckThreadWinTest, DeadServersAreSkippedUntilOneGivesARealTime) {
   Server silent(ServerManner::kSilent);
