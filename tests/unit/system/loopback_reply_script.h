@@ -1,9 +1,14 @@
-// How the test HTTP servers answer a connection, apart from the socket calls: the POSIX
-// and the Winsock server both play the same script.
+// What the test HTTP servers share apart from the socket calls: how they answer a
+// connection and what they keep of it for the test; the POSIX and the Winsock server both
+// build on it.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tockle::test {
 
@@ -35,5 +40,34 @@ AfterReply PlayReply(ServerManner manner, const std::string& reply, SendBytes se
   }
   return AfterReply::kClose;
 }
+
+// The manner and reply a server was given, and what it saw of its connections.
+class ServerRecord {
+ public:
+  uint16_t Port() const { return port_; }
+  int Connections() const { return connections_; }
+  std::string LastRequest() const {
+    const std::lock_guard lock(mutex_);
+    return lastRequest_;
+  }
+
+ protected:
+  ServerRecord(ServerManner manner, std::string reply) : manner_(manner), reply_(std::move(reply)) {}
+
+  void RememberRequest(std::string request) {
+    const std::lock_guard lock(mutex_);
+    lastRequest_ = std::move(request);
+  }
+
+  const ServerManner manner_;
+  const std::string reply_;
+  uint16_t port_ = 0;
+  std::atomic<bool> stopping_ = false;
+  std::atomic<int> connections_ = 0;
+
+ private:
+  mutable std::mutex mutex_;
+  std::string lastRequest_;
+};
 
 }  // namespace tockle::test

@@ -8,20 +8,19 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "loopback_reply_script.h"
 
 namespace tockle::test {
 
-class LoopbackServer {
+class LoopbackServer : public ServerRecord {
  public:
-  LoopbackServer(ServerManner manner, std::string reply = {}) : manner_(manner), reply_(std::move(reply)) {
+  LoopbackServer(ServerManner manner, std::string reply = {}) : ServerRecord(manner, std::move(reply)) {
     listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -39,13 +38,6 @@ class LoopbackServer {
     thread_.join();
     close(listener_);
     for (int connection : held_) close(connection);
-  }
-
-  uint16_t Port() const { return port_; }
-  int Connections() const { return connections_; }
-  std::string LastRequest() const {
-    const std::lock_guard lock(mutex_);
-    return lastRequest_;
   }
 
   // A port nobody listens on: bound for a moment, then closed.
@@ -79,8 +71,7 @@ class LoopbackServer {
       if (received <= 0) break;
       request.append(chunk, static_cast<size_t>(received));
     }
-    const std::lock_guard lock(mutex_);
-    lastRequest_ = request;
+    RememberRequest(std::move(request));
   }
 
   void Answer(int connection) {
@@ -97,15 +88,8 @@ class LoopbackServer {
     close(connection);
   }
 
-  const ServerManner manner_;
-  const std::string reply_;
   int listener_ = -1;
-  uint16_t port_ = 0;
-  std::atomic<bool> stopping_ = false;
-  std::atomic<int> connections_ = 0;
   std::vector<int> held_;
-  mutable std::mutex mutex_;
-  std::string lastRequest_;
   std::thread thread_;
 };
 

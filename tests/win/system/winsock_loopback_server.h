@@ -4,21 +4,20 @@
 
 #include <winsock2.h>
 
-#include <atomic>
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "../../unit/system/loopback_reply_script.h"
 
 namespace tockle::test {
 
-class WinsockLoopbackServer {
+class WinsockLoopbackServer : public ServerRecord {
  public:
   WinsockLoopbackServer(ServerManner manner, std::string reply = {})
-      : manner_(manner), reply_(std::move(reply)) {
+      : ServerRecord(manner, std::move(reply)) {
     WSADATA data;
     WSAStartup(MAKEWORD(2, 2), &data);
     listener_ = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
@@ -39,13 +38,6 @@ class WinsockLoopbackServer {
     closesocket(listener_);
     for (SOCKET connection : held_) closesocket(connection);
     WSACleanup();
-  }
-
-  uint16_t Port() const { return port_; }
-  int Connections() const { return connections_; }
-  std::string LastRequest() const {
-    const std::lock_guard lock(mutex_);
-    return lastRequest_;
   }
 
   // A port nobody listens on: bound for a moment, then closed.
@@ -85,8 +77,7 @@ class WinsockLoopbackServer {
       if (received <= 0) break;
       request.append(chunk, static_cast<size_t>(received));
     }
-    const std::lock_guard lock(mutex_);
-    lastRequest_ = request;
+    RememberRequest(std::move(request));
   }
 
   void Answer(SOCKET connection) {
@@ -104,15 +95,8 @@ class WinsockLoopbackServer {
     closesocket(connection);
   }
 
-  const ServerManner manner_;
-  const std::string reply_;
   SOCKET listener_ = INVALID_SOCKET;
-  uint16_t port_ = 0;
-  std::atomic<bool> stopping_ = false;
-  std::atomic<int> connections_ = 0;
   std::vector<SOCKET> held_;
-  mutable std::mutex mutex_;
-  std::string lastRequest_;
   std::thread thread_;
 };
 
