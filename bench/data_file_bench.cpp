@@ -3,21 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include "core/app_data_file.h"
+#include "core/fakes.h"
 #include "core/gbk_text.h"
 #include "fake_clock.h"
 #include "temp_folder.h"
 
 namespace tockle {
 namespace {
-
-class QuietEffects : public StartupEffects {
- public:
-  void ShowTrayIcon(bool) override {}
-  void StartTimeCheck() override {}
-  bool AutostartShortcutExists() override { return false; }
-  void PlaceWindow(const AppSettings&, const DataFile&) override {}
-  void ReportUnreadableDataFile(std::u16string_view) override {}
-};
 
 AppData DataWithEntries(int count) {
   AppData data;
@@ -58,7 +50,7 @@ void BM_LoadAppData(benchmark::State& state) {
   DataFile file(folder.File(u"data.ini"));
   SaveAll(DataWithEntries(static_cast<int>(state.range(0))), file);
   const test::FakeClock clock{{2024, 6, 1, 10, 30, 0}, 1000};
-  QuietEffects effects;
+  test::QuietStartupEffects effects;
   for (auto _ : state) {
     AppData data;
     LoadAppData(data, file, clock, effects);

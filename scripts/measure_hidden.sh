@@ -15,18 +15,9 @@ for exe in Tockle.exe winprobe.exe; do
 done
 seconds=60
 
-source "$root/scripts/wine_env.sh"
-wine_env_begin
-wine_env_start_xvfb
-wine_env_template "$build/wine/template"
-wine_env_use_prefix "$build/wine/template" "$WINE_ENV_SCRATCH/prefix"
-wine_env_start_server
-
-run_dir="$WINE_ENV_SCRATCH/run"
-mkdir -p "$run_dir"
+source "$root/scripts/measure_lib.sh"
+measure_start_wine
 cp "$build/Tockle.exe" "$run_dir/"
-probe() { "$WINE64" "$build/winprobe.exe" "$@" </dev/null 2>/dev/null; }
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 switches() { awk '/^voluntary_ctxt_switches:/ { n += $2 } END { print n + 0 }' "$@" 2>/dev/null; }
 
 # Hidden from the start, as after a logon with the window last hidden.
@@ -42,9 +33,7 @@ probe idle TockleClock 30 >/dev/null || {
   echo "Tockle never went idle" >&2
   exit 1
 }
-server_pid=$( (pgrep -x wineserver64 || pgrep -x wineserver || true) | while read -r candidate; do
-  tr '\0' '\n' <"/proc/$candidate/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && echo "$candidate"
-done | head -n 1 || true)  # head may cut the loop short, which pipefail would count as failure
+server_pid=$(prefix_wineserver_pid)
 hz=$(getconf CLK_TCK)
 
 main_before=$(switches "/proc/$pid/task/$pid/status")

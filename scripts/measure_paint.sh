@@ -12,12 +12,8 @@ dpi=${2:-96}
   exit 1
 }
 
-source "$root/scripts/wine_env.sh"
-wine_env_begin
-wine_env_start_xvfb
-wine_env_template "$build/wine/template"
-wine_env_use_prefix "$build/wine/template" "$WINE_ENV_SCRATCH/prefix"
-wine_env_start_server
+source "$root/scripts/measure_lib.sh"
+measure_start_wine
 wine_env_set_dpi "$dpi"
 echo "at $dpi DPI:"
 wine_env_wine "$build/paint_timing.exe" </dev/null

@@ -14,17 +14,9 @@ for exe in Tockle.exe minimal_window.exe winprobe.exe; do
   }
 done
 
-source "$root/scripts/wine_env.sh"
-wine_env_begin
-wine_env_start_xvfb
-wine_env_template "$build/wine/template"
-wine_env_use_prefix "$build/wine/template" "$WINE_ENV_SCRATCH/prefix"
-wine_env_start_server
-
-run_dir="$WINE_ENV_SCRATCH/run"
-mkdir -p "$run_dir"
+source "$root/scripts/measure_lib.sh"
+measure_start_wine
 cp "$build/Tockle.exe" "$build/minimal_window.exe" "$run_dir/"
-probe() { "$WINE64" "$build/winprobe.exe" "$@" </dev/null 2>/dev/null; }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 echo "Start to first paint (ms, process creation to a visible, fully painted window; warm wineserver)"
@@ -48,7 +40,6 @@ spawn() {
   probe wait "$2" exists 30 >/dev/null
 }
 resident_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 echo "Resident memory 10 s after start"
 spawn Tockle.exe TockleClock
@@ -66,9 +57,7 @@ echo "CPU time over 60 s while hidden in the tray"
 printf '[设置]\r\n显示=0\r\n' | iconv -f UTF-8 -t CP936 >"$run_dir/闹钟数据.INI"
 spawn Tockle.exe TockleClock
 probe idle TockleClock 30 >/dev/null
-server_pid=$( (pgrep -x wineserver64 || true) | while read -r pid; do
-  tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && echo "$pid"
-done | head -n 1)
+server_pid=$(prefix_wineserver_pid)
 ticks_per_second=$(getconf CLK_TCK)
 tockle_before=$(cpu_ticks "$spawned")
 server_before=$( [[ -n "$server_pid" ]] && cpu_ticks "$server_pid" || echo 0)

@@ -26,18 +26,9 @@ if [[ -z "${TOCKLE_OFFLINE_NAMESPACE:-}" ]]; then
   TOCKLE_OFFLINE_NAMESPACE=1 exec unshare -n bash "$0" "$bench" "$build"
 fi
 
-source "$root/scripts/wine_env.sh"
-wine_env_begin
-wine_env_start_xvfb
-wine_env_template "$build/wine/template"
-wine_env_use_prefix "$build/wine/template" "$WINE_ENV_SCRATCH/prefix"
-wine_env_start_server
-
-run_dir="$WINE_ENV_SCRATCH/run"
-mkdir -p "$run_dir"
+source "$root/scripts/measure_lib.sh"
+measure_start_wine
 cp "$build/Tockle.exe" "$run_dir/"
-probe() { "$WINE64" "$build/winprobe.exe" "$@" </dev/null 2>/dev/null; }
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 ticks_per_second=$(getconf CLK_TCK)
 
 connectivity_asked() { (($(grep -c 'InternetGetConnectedState (' "$run_dir/wine.log") >= $1)); }

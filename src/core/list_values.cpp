@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/gbk_text.h"
+#include "core/repeat_rule_texts.h"
 
 namespace tockle {
 namespace {
@@ -15,8 +16,6 @@ constexpr std::u16string_view kYes = u"是";
 constexpr std::u16string_view kGregorianText = u"公历";
 constexpr std::u16string_view kLunarText = u"农历";
 constexpr std::u16string_view kLeapMark = u"闰";
-constexpr std::array<std::u16string_view, 4> kRepeatTexts = {u"不重复(一次性)", u"按年重复(忽略年份)",
-                                                             u"按月重复(忽略年月)", u"按周重复(忽略年月日)"};
 constexpr int kBirthdayParts = 4;
 constexpr int kScheduleParts = 5;
 // The advance is the single byte after "提前" (four GBK bytes).
@@ -42,7 +41,7 @@ struct GbkMarkers {
 
   GbkMarkers() {
     for (std::size_t i = 0; i < weekdays.size(); ++i) weekdays[i] = Utf16ToGbk(kWeekdayChars.substr(i, 1));
-    for (std::size_t i = 0; i < repeats.size(); ++i) repeats[i] = Utf16ToGbk(kRepeatTexts[i]);
+    for (std::size_t i = 0; i < repeats.size(); ++i) repeats[i] = Utf16ToGbk(kRepeatRuleTexts[i]);
   }
 };
 
@@ -251,8 +250,10 @@ ScheduleEntry ParseSchedule(std::u16string_view line) {
   ScheduleEntry schedule = ParseDatedEntry(line, kScheduleParts);
   const auto parts = SplitAtBars(AfterFirstEquals(line));
   if (parts.size() < static_cast<std::size_t>(kScheduleParts)) return schedule;
-  const auto rule = std::find(kRepeatTexts.begin(), kRepeatTexts.end(), parts.back());
-  if (rule != kRepeatTexts.end()) schedule.repeatRule = static_cast<int32_t>(rule - kRepeatTexts.begin());
+  const auto rule = std::find(kRepeatRuleTexts.begin(), kRepeatRuleTexts.end(), parts.back());
+  if (rule != kRepeatRuleTexts.end()) {
+    schedule.repeatRule = static_cast<int32_t>(rule - kRepeatRuleTexts.begin());
+  }
   return schedule;
 }
 

@@ -47,16 +47,8 @@ class AlarmEditorForm final : public EditorDialog {
       : EditorDialog(kConfirmId), data_(data), file_(file), target_(target), fields_(std::move(fields)) {}
 
   bool Create(HWND owner) {
-    FormSpec spec;
-    spec.className = L"Tockle_Form7";
-    spec.caption = target_.mode == AlarmEditorMode::kAdd ? L"新增闹钟" : L"修改闹钟";
-    spec.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    spec.exStyle = WS_EX_CONTROLPARENT;
-    spec.width = 257;
-    spec.height = 184;
-    spec.owner = owner;
-    spec.iconName = L"ICON_DR1";
-    if (!Form::Create(spec)) return false;
+    const wchar_t* caption = target_.mode == AlarmEditorMode::kAdd ? L"新增闹钟" : L"修改闹钟";
+    if (!CreateEditorWindow(owner, L"Tockle_Form7", caption, 257, 184)) return false;
     CreateControls();
     ShowFields();
     return true;

@@ -3,19 +3,17 @@
 #include "editors/dated_entry_editor_rules.h"
 
 #include <algorithm>
-#include <array>
 
 #include "calendar/reminder_dates.h"
 #include "core/app_data_file.h"
 #include "core/gbk_text.h"
+#include "core/repeat_rule_texts.h"
 #include "editors/alarm_editor_rules.h"
 
 namespace tockle {
 namespace {
 
 constexpr int kLastAdvanceDay = 7;
-constexpr std::array<std::u16string_view, 4> kRepeatTexts = {u"不重复(一次性)", u"按年重复(忽略年份)",
-                                                             u"按月重复(忽略年月)", u"按周重复(忽略年月日)"};
 constexpr std::u16string_view kDuplicateBirthday = u"你设置的生日已经存在了，不需要重复增加。";
 constexpr std::u16string_view kDuplicateSchedule = u"你设置的日程已经存在了，不需要重复增加。";
 constexpr std::u16string_view kDeleteQuestion = u"你要删除这个吗？";
@@ -113,7 +111,7 @@ std::vector<std::u16string> AdvanceDayItems() {
   return items;
 }
 
-std::vector<std::u16string> RepeatItems() { return {kRepeatTexts.begin(), kRepeatTexts.end()}; }
+std::vector<std::u16string> RepeatItems() { return {kRepeatRuleTexts.begin(), kRepeatRuleTexts.end()}; }
 
 DateTimeFieldValue WithDate(DateTimeFieldValue value, CivilDate date) {
   value.year = date.year;

@@ -66,16 +66,7 @@ class DatedEntryEditorForm final : public EditorDialog {
         fields_(std::move(fields)) {}
 
   bool Create(HWND owner) {
-    FormSpec spec;
-    spec.className = L"Tockle_Form9";
-    spec.caption = Wide(DatedEntryCaption(target_));
-    spec.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    spec.exStyle = WS_EX_CONTROLPARENT;
-    spec.width = 260;
-    spec.height = 258;
-    spec.owner = owner;
-    spec.iconName = L"ICON_DR1";
-    if (!Form::Create(spec)) return false;
+    if (!CreateEditorWindow(owner, L"Tockle_Form9", Wide(DatedEntryCaption(target_)), 260, 258)) return false;
     CreateControls();
     ShowFields();
     return true;

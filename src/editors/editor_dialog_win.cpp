@@ -2,6 +2,7 @@
 #include "editors/editor_dialog_win.h"
 
 #include <string>
+#include <utility>
 
 #include "forms/centring.h"
 #include "forms/screen_geometry_win.h"
@@ -11,6 +12,7 @@ namespace tockle {
 namespace {
 
 constexpr wchar_t kCaption[] = L"Tockle";
+constexpr wchar_t kEditorIcon[] = L"ICON_DR1";
 
 // A form is no dialog: back from a message box it would keep the focus itself,
 // leaving the keys with no control, so the control that had it gets it back.
@@ -29,6 +31,20 @@ void EditorDialog::ShowError(std::u16string_view text) {
 
 bool EditorDialog::AskYesNo(std::u16string_view text) {
   return MessageBoxKeepingFocus(Handle(), text, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+}
+
+bool EditorDialog::CreateEditorWindow(HWND owner, const wchar_t* className, std::wstring caption, int width,
+                                      int height) {
+  FormSpec spec;
+  spec.className = className;
+  spec.caption = std::move(caption);
+  spec.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  spec.exStyle = WS_EX_CONTROLPARENT;
+  spec.width = width;
+  spec.height = height;
+  spec.owner = owner;
+  spec.iconName = kEditorIcon;
+  return Form::Create(spec);
 }
 
 void EditorDialog::Run(HWND firstFocus) {

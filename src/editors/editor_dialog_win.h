@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "editors/editor_prompts.h"
 #include "editors/number_box.h"
 #include "forms/controls_win.h"
@@ -20,6 +22,9 @@ class EditorDialog : public Form, public EditorPrompts {
   bool AskYesNo(std::u16string_view text) override;
 
  protected:
+  // A captioned popup with a close box and the program's icon, owned by `owner`;
+  // the size is in layout units.
+  bool CreateEditorWindow(HWND owner, const wchar_t* className, std::wstring caption, int width, int height);
   // Centred over its owner inside the work area, then shown modal until it closes.
   void Run(HWND firstFocus);
   void Finish(EditorOutcome outcome);

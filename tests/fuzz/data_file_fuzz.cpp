@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "core/app_data_file.h"
+#include "core/fakes.h"
 #include "core/gbk_text.h"
 #include "fake_clock.h"
 
@@ -26,15 +27,6 @@ class MemoryFiles : public tockle::FileSystem {
   std::vector<std::u16string> FileNamesIn(const std::u16string&) override { return {}; }
   bool Remove(const std::u16string&) override { return false; }
   void Pause(std::chrono::milliseconds) override {}
-};
-
-class QuietEffects : public tockle::StartupEffects {
- public:
-  void ShowTrayIcon(bool) override {}
-  void StartTimeCheck() override {}
-  bool AutostartShortcutExists() override { return true; }
-  void PlaceWindow(const tockle::AppSettings&, const tockle::DataFile&) override {}
-  void ReportUnreadableDataFile(std::u16string_view) override {}
 };
 
 // A key written reads back; a list written reads back one line per entry; the
@@ -59,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   tockle::DataFile file(u"/fuzz/data.ini", files);
   tockle::AppData data;
   const tockle::test::FakeClock clock{{2024, 2, 29, 23, 59, 59, 999}, 0};
-  QuietEffects effects;
+  tockle::test::QuietStartupEffects effects;
+  effects.shortcutExists = true;
   tockle::LoadAppData(data, file, clock, effects);
   CheckWrites(files, file, data);
   return 0;

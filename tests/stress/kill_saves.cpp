@@ -17,21 +17,12 @@
 #include <thread>
 
 #include "core/app_data_file.h"
+#include "core/fakes.h"
 #include "core/gbk_text.h"
 #include "fake_clock.h"
 
 namespace tockle {
 namespace {
-
-class QuietEffects : public StartupEffects {
- public:
-  void ShowTrayIcon(bool) override {}
-  void StartTimeCheck() override {}
-  bool AutostartShortcutExists() override { return false; }
-  void PlaceWindow(const AppSettings&, const DataFile&) override {}
-  void ReportUnreadableDataFile(std::u16string_view) override { reported = true; }
-  bool reported = false;
-};
 
 std::vector<AlarmEntry> AlarmsNamed(std::u16string_view name, int count) {
   std::vector<AlarmEntry> alarms;
@@ -117,7 +108,7 @@ int Run(int rounds, const std::filesystem::path& folder) {
     DataFile file(path);
     AppData loaded;
     const test::FakeClock clock{{2024, 6, 1, 10, 30, 0}, 1000};
-    QuietEffects effects;
+    test::QuietStartupEffects effects;
     LoadAppData(loaded, file, clock, effects);
     figures.lostEntries += loaded.alarms != first.alarms && loaded.alarms != second.alarms;
     figures.leftoversAfterStart += OtherFiles(folder);

@@ -33,4 +33,18 @@ class RecordingStartupEffects : public StartupEffects {
   std::u16string reported;
 };
 
+// Does nothing, for loads that only care about the data: only whether a report was
+// asked for is kept.
+class QuietStartupEffects : public StartupEffects {
+ public:
+  bool shortcutExists = false;
+  bool reported = false;
+
+  void ShowTrayIcon(bool) override {}
+  void StartTimeCheck() override {}
+  bool AutostartShortcutExists() override { return shortcutExists; }
+  void PlaceWindow(const AppSettings&, const DataFile&) override {}
+  void ReportUnreadableDataFile(std::u16string_view) override { reported = true; }
+};
+
 }  // namespace tockle::test

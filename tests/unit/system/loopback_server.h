@@ -8,20 +8,19 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
+
+#include "loopback_reply_script.h"
 
 namespace tockle::test {
 
-enum class ServerManner { kWholeReply, kByteByByte, kSilent, kClosesAtOnce };
-
-class LoopbackServer {
+class LoopbackServer : public ServerRecord {
  public:
-  LoopbackServer(ServerManner manner, std::string reply = {}) : manner_(manner), reply_(std::move(reply)) {
+  LoopbackServer(ServerManner manner, std::string reply = {}) : ServerRecord(manner, std::move(reply)) {
     listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -39,13 +38,6 @@ class LoopbackServer {
     thread_.join();
     close(listener_);
     for (int connection : held_) close(connection);
-  }
-
-  uint16_t Port() const { return port_; }
-  int Connections() const { return connections_; }
-  std::string LastRequest() const {
-    const std::lock_guard lock(mutex_);
-    return lastRequest_;
   }
 
   // A port nobody listens on: bound for a moment, then closed.
@@ -72,46 +64,32 @@ class LoopbackServer {
   void ReadRequest(int connection) {
     std::string request;
     char chunk[512];
-    while (request.find("\r\n\r\n") == std::string::npos && !stopping_) {
+    while (!RequestComplete(request) && !stopping_) {
       pollfd watched{connection, POLLIN, 0};
       if (poll(&watched, 1, kPollMs) <= 0) continue;
       const ssize_t received = recv(connection, chunk, sizeof(chunk), 0);
       if (received <= 0) break;
       request.append(chunk, static_cast<size_t>(received));
     }
-    const std::lock_guard lock(mutex_);
-    lastRequest_ = request;
+    RememberRequest(std::move(request));
   }
 
   void Answer(int connection) {
     const int on = 1;
     setsockopt(connection, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
     if (manner_ != ServerManner::kClosesAtOnce) ReadRequest(connection);
-    switch (manner_) {
-      case ServerManner::kWholeReply:
-        send(connection, reply_.data(), reply_.size(), MSG_NOSIGNAL);
-        break;
-      case ServerManner::kByteByByte:
-        for (char byte : reply_) send(connection, &byte, 1, MSG_NOSIGNAL);
-        break;
-      case ServerManner::kSilent:
-        held_.push_back(connection);
-        return;
-      case ServerManner::kClosesAtOnce:
-        break;
+    const AfterReply after = PlayReply(manner_, reply_, [connection](const char* bytes, size_t count) {
+      send(connection, bytes, count, MSG_NOSIGNAL);
+    });
+    if (after == AfterReply::kHold) {
+      held_.push_back(connection);
+      return;
     }
     close(connection);
   }
 
-  const ServerManner manner_;
-  const std::string reply_;
   int listener_ = -1;
-  uint16_t port_ = 0;
-  std::atomic<bool> stopping_ = false;
-  std::atomic<int> connections_ = 0;
   std::vector<int> held_;
-  mutable std::mutex mutex_;
-  std::string lastRequest_;
   std::thread thread_;
 };
 

@@ -2,8 +2,7 @@
 // time-outs move on to the next server, and quitting ends the thread promptly.
 #include <gtest/gtest.h>
 
-#include <future>
-
+#include "fetch_cases.h"
 #include "loopback_server.h"
 #include "system/http_reply.h"
 #include "system/socket_connector.h"
@@ -11,6 +10,7 @@
 #include "system/time_check.h"
 #include "system/time_check_thread.h"
 #include "time_check_fakes.h"
+#include "time_check_thread_fixture.h"
 #include "utc_time_printer.h"
 #include "wait_until.h"
 
@@ -18,45 +18,20 @@ namespace tockle {
 namespace {
 
 using std::chrono::milliseconds;
+using test::kLoopback;
+using test::kUndatedReply;
 using test::LoopbackServer;
 using test::ServerManner;
 
-constexpr char kLoopback[] = "127.0.0.1";
-const std::string kDatedReply =
-    "HTTP/1.1 200 OK\r\nServer: t\r\nDate: Mon, 07 Dec 2026 01:23:45 GMT\r\n\r\n<html>";
-const std::string kUndatedReply = "HTTP/1.1 200 OK\r\nServer: t\r\n\r\n<html>";
+constexpr std::string_view kServerDate = "Mon, 07 Dec 2026 01:23:45 GMT";
+const std::string kDatedReply = test::DatedReply(kServerDate);
 const TimeCheckTimings kShortTimings{milliseconds(1), milliseconds(1), milliseconds(2000), milliseconds(300)};
 // Long enough that only a stop request can end a wait while the test runs.
 const TimeCheckTimings kLongTimings{milliseconds(60000), milliseconds(60000), milliseconds(60000),
                                     milliseconds(60000)};
 
-struct FetchCase {
-  const char* name;
-  ServerManner manner;
-  std::string reply;
-  std::optional<std::string_view> date;
-};
-
 TEST(SocketFetchTest, ReadsTheHeaderBlockHoweverTheServerSendsIt) {
-  const FetchCase cases[] = {
-      {"whole reply", ServerManner::kWholeReply, kDatedReply, "Mon, 07 Dec 2026 01:23:45 GMT"},
-      {"byte by byte", ServerManner::kByteByByte, kDatedReply, "Mon, 07 Dec 2026 01:23:45 GMT"},
-      {"no Date header", ServerManner::kWholeReply, kUndatedReply, std::nullopt},
-      {"silent", ServerManner::kSilent, "", std::nullopt},
-      {"closes at once", ServerManner::kClosesAtOnce, "", std::nullopt},
-  };
-  const std::unique_ptr<TcpConnector> connector = MakeSocketConnector();
-  StopSignal stop;
-  for (const FetchCase& c : cases) {
-    LoopbackServer server(c.manner, c.reply);
-    const std::string headers =
-        FetchReplyHeaders({kLoopback, server.Port()}, kShortTimings, *connector, stop);
-    EXPECT_EQ(DateHeaderValue(headers), c.date) << c.name;
-    EXPECT_EQ(server.Connections(), 1) << c.name;
-    if (c.manner != ServerManner::kClosesAtOnce) {
-      EXPECT_EQ(server.LastRequest(), DateRequestText(kLoopback)) << c.name;
-    }
-  }
+  test::ExpectFetchReadsTheHeaderBlock<LoopbackServer>(kServerDate, kShortTimings);
 }
 
 TEST(SocketFetchTest, ClosedPortAndEmptyHostGiveNothing) {
@@ -86,23 +61,7 @@ TEST(SocketFetchTest, DeadServersAreSkippedUntilOneGivesARealTime) {
   EXPECT_EQ(setter.Times(), (std::vector<UtcTime>{{2026, 12, 7, 1, 23, 45}}));
 }
 
-class TimeCheckThreadTest : public testing::Test {
- protected:
-  std::unique_ptr<TimeCheckThread> Start(TimeCheckPlan plan, int offlineAnswers) {
-    connectivity_ = std::make_unique<test::CountingConnectivity>(offlineAnswers);
-    return std::make_unique<TimeCheckThread>(std::move(plan), *connectivity_, *connector_, setter_);
-  }
-
-  // The owner's destruction must not wait for the long time-outs.
-  static bool StopsPromptly(std::unique_ptr<TimeCheckThread> thread) {
-    auto stopped = std::async(std::launch::async, [&thread] { thread.reset(); });
-    return stopped.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
-  }
-
-  std::unique_ptr<test::CountingConnectivity> connectivity_;
-  const std::unique_ptr<TcpConnector> connector_ = MakeSocketConnector();
-  test::RecordingClockSetter setter_;
-};
+using TimeCheckThreadTest = test::TimeCheckThreadFixture;
 
 TEST_F(TimeCheckThreadTest, SetsTheClockAndFinishes) {
   LoopbackServer dated(ServerManner::kWholeReply, kDatedReply);

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <future>
-
+#include "../../unit/system/fetch_cases.h"
 #include "../../unit/system/time_check_fakes.h"
+#include "../../unit/system/time_check_thread_fixture.h"
 #include "../../unit/system/utc_time_printer.h"
 #include "pump_until.h"
 #include "system/http_reply.h"
@@ -17,46 +17,21 @@ namespace tockle {
 namespace {
 
 using std::chrono::milliseconds;
+using test::kLoopback;
+using test::kUndatedReply;
 using test::ServerManner;
 using Server = test::WinsockLoopbackServer;
 
-constexpr char kLoopback[] = "127.0.0.1";
-const std::string kDatedReply =
-    "HTTP/1.1 200 OK\r\nServer: t\r\nDate: Thu, 31 Dec 2026 20:00:00 GMT\r\n\r\n<html>";
-const std::string kUndatedReply = "HTTP/1.1 200 OK\r\nServer: t\r\n\r\n<html>";
+constexpr std::string_view kServerDate = "Thu, 31 Dec 2026 20:00:00 GMT";
+const std::string kDatedReply = test::DatedReply(kServerDate);
 const UtcTime kYearEnd{2026, 12, 31, 20, 0, 0};
 const TimeCheckTimings kShortTimings{milliseconds(1), milliseconds(1), milliseconds(3000), milliseconds(500)};
 // Long enough that only a stop request can end a wait while the test runs.
 const TimeCheckTimings kLongTimings{milliseconds(60000), milliseconds(60000), milliseconds(60000),
                                     milliseconds(60000)};
 
-struct FetchCase {
-  const char* name;
-  ServerManner manner;
-  std::string reply;
-  std::optional<std::string_view> date;
-};
-
 TEST(WinsockFetchTest, ReadsTheHeaderBlockHoweverTheServerSendsIt) {
-  const FetchCase cases[] = {
-      {"whole reply", ServerManner::kWholeReply, kDatedReply, "Thu, 31 Dec 2026 20:00:00 GMT"},
-      {"byte by byte", ServerManner::kByteByByte, kDatedReply, "Thu, 31 Dec 2026 20:00:00 GMT"},
-      {"no Date header", ServerManner::kWholeReply, kUndatedReply, std::nullopt},
-      {"silent", ServerManner::kSilent, "", std::nullopt},
-      {"closes at once", ServerManner::kClosesAtOnce, "", std::nullopt},
-  };
-  const std::unique_ptr<TcpConnector> connector = MakeSocketConnector();
-  StopSignal stop;
-  for (const FetchCase& c : cases) {
-    Server server(c.manner, c.reply);
-    const std::string headers =
-        FetchReplyHeaders({kLoopback, server.Port()}, kShortTimings, *connector, stop);
-    EXPECT_EQ(DateHeaderValue(headers), c.date) << c.name;
-    EXPECT_EQ(server.Connections(), 1) << c.name;
-    if (c.manner != ServerManner::kClosesAtOnce) {
-      EXPECT_EQ(server.LastRequest(), DateRequestText(kLoopback)) << c.name;
-    }
-  }
+  test::ExpectFetchReadsTheHeaderBlock<Server>(kServerDate, kShortTimings);
 }
 
 TEST(WinsockFetchTest, ClosedPortGivesNothing) {
@@ -82,23 +57,7 @@ TEST(SystemClockSetterTest, UtcTimeOfTheHeaderIsLocalTimeInTheUsersZone) {
   EXPECT_EQ(local.wMilliseconds, 123);
 }
 
-class TimeCheckThreadWinTest : public testing::Test {
- protected:
-  std::unique_ptr<TimeCheckThread> Start(TimeCheckPlan plan, int offlineAnswers) {
-    connectivity_ = std::make_unique<test::CountingConnectivity>(offlineAnswers);
-    return std::make_unique<TimeCheckThread>(std::move(plan), *connectivity_, *connector_, setter_);
-  }
-
-  // The owner's destruction must not wait for the long time-outs.
-  static bool StopsPromptly(std::unique_ptr<TimeCheckThread> thread) {
-    auto stopped = std::async(std::launch::async, [&thread] { thread.reset(); });
-    return stopped.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
-  }
-
-  std::unique_ptr<test::CountingConnectivity> connectivity_;
-  const std::unique_ptr<TcpConnector> connector_ = MakeSocketConnector();
-  test::RecordingClockSetter setter_;
-};
+using TimeCheckThreadWinTest = test::TimeCheckThreadFixture;
 
 TEST_F(TimeCheckThreadWinTest, DeadServersAreSkippedUntilOneGivesARealTime) {
   Server silent(ServerManner::kSilent);

@@ -4,21 +4,20 @@
 
 #include <winsock2.h>
 
-#include <atomic>
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
+
+#include "../../unit/system/loopback_reply_script.h"
 
 namespace tockle::test {
 
-enum class ServerManner { kWholeReply, kByteByByte, kSilent, kClosesAtOnce };
-
-class WinsockLoopbackServer {
+class WinsockLoopbackServer : public ServerRecord {
  public:
   WinsockLoopbackServer(ServerManner manner, std::string reply = {})
-      : manner_(manner), reply_(std::move(reply)) {
+      : ServerRecord(manner, std::move(reply)) {
     WSADATA data;
     WSAStartup(MAKEWORD(2, 2), &data);
     listener_ = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
@@ -39,13 +38,6 @@ class WinsockLoopbackServer {
     closesocket(listener_);
     for (SOCKET connection : held_) closesocket(connection);
     WSACleanup();
-  }
-
-  uint16_t Port() const { return port_; }
-  int Connections() const { return connections_; }
-  std::string LastRequest() const {
-    const std::lock_guard lock(mutex_);
-    return lastRequest_;
   }
 
   // A port nobody listens on: bound for a moment, then closed.
@@ -79,46 +71,32 @@ class WinsockLoopbackServer {
   void ReadRequest(SOCKET connection) {
     std::string request;
     char chunk[512];
-    while (request.find("\r\n\r\n") == std::string::npos && !stopping_) {
+    while (!RequestComplete(request) && !stopping_) {
       if (!Readable(connection)) continue;
       const int received = recv(connection, chunk, sizeof(chunk), 0);
       if (received <= 0) break;
       request.append(chunk, static_cast<size_t>(received));
     }
-    const std::lock_guard lock(mutex_);
-    lastRequest_ = request;
+    RememberRequest(std::move(request));
   }
 
   void Answer(SOCKET connection) {
     const BOOL on = TRUE;
     setsockopt(connection, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&on), sizeof(on));
     if (manner_ != ServerManner::kClosesAtOnce) ReadRequest(connection);
-    switch (manner_) {
-      case ServerManner::kWholeReply:
-        send(connection, reply_.data(), static_cast<int>(reply_.size()), 0);
-        break;
-      case ServerManner::kByteByByte:
-        for (char byte : reply_) send(connection, &byte, 1, 0);
-        break;
-      case ServerManner::kSilent:
-        held_.push_back(connection);
-        return;
-      case ServerManner::kClosesAtOnce:
-        break;
+    const AfterReply after = PlayReply(manner_, reply_, [connection](const char* bytes, size_t count) {
+      send(connection, bytes, static_cast<int>(count), 0);
+    });
+    if (after == AfterReply::kHold) {
+      held_.push_back(connection);
+      return;
     }
     shutdown(connection, SD_SEND);
     closesocket(connection);
   }
 
-  const ServerManner manner_;
-  const std::string reply_;
   SOCKET listener_ = INVALID_SOCKET;
-  uint16_t port_ = 0;
-  std::atomic<bool> stopping_ = false;
-  std::atomic<int> connections_ = 0;
   std::vector<SOCKET> held_;
-  mutable std::mutex mutex_;
-  std::string lastRequest_;
   std::thread thread_;
 };
 

@@ -1,0 +1,35 @@
+// The check's thread over the real socket connector with a recording clock setter,
+// shared by the POSIX and the Winsock thread tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <memory>
+
+#include "system/socket_connector.h"
+#include "system/time_check_thread.h"
+#include "time_check_fakes.h"
+
+namespace tockle::test {
+
+class TimeCheckThreadFixture : public testing::Test {
+ protected:
+  std::unique_ptr<TimeCheckThread> Start(TimeCheckPlan plan, int offlineAnswers) {
+    connectivity_ = std::make_unique<CountingConnectivity>(offlineAnswers);
+    return std::make_unique<TimeCheckThread>(std::move(plan), *connectivity_, *connector_, setter_);
+  }
+
+  // The owner's destruction must not wait for the long time-outs.
+  static bool StopsPromptly(std::unique_ptr<TimeCheckThread> thread) {
+    auto stopped = std::async(std::launch::async, [&thread] { thread.reset(); });
+    return stopped.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+  }
+
+  std::unique_ptr<CountingConnectivity> connectivity_;
+  const std::unique_ptr<TcpConnector> connector_ = MakeSocketConnector();
+  RecordingClockSetter setter_;
+};
+
+}  // namespace tockle::test
