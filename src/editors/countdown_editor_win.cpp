@@ -34,16 +34,7 @@ class CountdownEditorForm final : public EditorDialog {
       : EditorDialog(kConfirmId), data_(data), file_(file), clock_(clock) {}
 
   bool Create(HWND owner) {
-    FormSpec spec;
-    spec.className = L"Tockle_Form8";
-    spec.caption = L"新增计时";
-    spec.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    spec.exStyle = WS_EX_CONTROLPARENT;
-    spec.width = 191;
-    spec.height = 123;
-    spec.owner = owner;
-    spec.iconName = L"ICON_DR1";
-    if (!Form::Create(spec)) return false;
+    if (!CreateEditorWindow(owner, L"Tockle_Form8", L"新增计时", 191, 123)) return false;
     CreateControls();
     return true;
   }
