@@ -17,365 +17,350 @@
 #include "key_script.h"
 #include "pump_until.h"
 
-    namespace tockle {
-  namespace {
+namespace tockle {
+namespace {
 
-  using test::KeyScript;
+using test::KeyScript;
+using test::Press;
+using test::Type;
 
-  enum ControlId : int {
-    kNameBox = 103,
-    kGregorianOption = 105,
-    kLunarOption = 106,
-    kDateTime = 107,
-    kAdvanceList = 109,
-    kRepeatList = 111,
-    kConfirm = 112,
-    kCancel = 113,
-    kDelete = 114,
-    kLunarYear = 115,
-    kLunarMonth = 116,
-    kLunarDay = 117,
-  };
+enum ControlId : int {
+  kNameBox = 103,
+  kGregorianOption = 105,
+  kLunarOption = 106,
+  kDateTime = 107,
+  kAdvanceList = 109,
+  kRepeatList = 111,
+  kConfirm = 112,
+  kCancel = 113,
+  kDelete = 114,
+  kLunarYear = 115,
+  kLunarMonth = 116,
+  kLunarDay = 117,
+};
 
-  BirthdayEntry Entry(const char* name, int32_t kind, int year, int month, int day, int hour, int minute,
-                      int32_t repeat) {
-    BirthdayEntry entry;
-    entry.name = name;
-    entry.calendarKind = kind;
-    entry.year = year;
-    entry.month = month;
-    entry.day = day;
-    entry.hour = hour;
-    entry.minute = minute;
-    entry.repeatRule = repeat;
-    return entry;
+BirthdayEntry Entry(const char* name, int32_t kind, int year, int month, int day, int hour, int minute,
+                    int32_t repeat) {
+  BirthdayEntry entry;
+  entry.name = name;
+  entry.calendarKind = kind;
+  entry.year = year;
+  entry.month = month;
+  entry.day = day;
+  entry.hour = hour;
+  entry.minute = minute;
+  entry.repeatRule = repeat;
+  return entry;
+}
+
+// What the dialog's date controls show at one moment.
+struct DateControls {
+  SYSTEMTIME time{};
+  LunarListChoice lunar;
+  int monthItems = 0;
+  int dayItems = 0;
+  bool gregorian = false;
+  bool lunarChecked = false;
+};
+
+class DatedEntryEditorTest : public ::testing::Test {
+ protected:
+  DatedEntryEditorTest() {
+    owner_ = CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP | WS_VISIBLE, 300, 200, 200, 400, nullptr,
+                             nullptr, GetModuleHandleW(nullptr), nullptr);
+    data_.birthdays = {Entry("gregorian", kGregorian, 1990, 2, 28, 14, 30, kRepeatOnce)};
+    data_.schedules = {Entry("leap", kLunarLeap, 2020, 4, 3, 14, 30, kRepeatMonthly),
+                       Entry("weekly", kGregorian, 2030, 1, 1, 8, 0, kRepeatWeekly)};
+  }
+  ~DatedEntryEditorTest() override { DestroyWindow(owner_); }
+
+  // Opens the editor and plays the steps in its modal loop; returns when it has closed.
+  void Play(DatedList list, int entry, std::vector<KeyScript::Step> steps) {
+    test::PlayInEditor(owner_, L"Tockle_Form9", std::move(steps),
+                       [&] { OpenDateEntryEditor(owner_, data_, file_, clock_, list, entry); });
   }
 
-  // What the dialog's date controls show at one moment.
-  struct DateControls {
-    SYSTEMTIME time{};
-    LunarListChoice lunar;
-    int monthItems = 0;
-    int dayItems = 0;
-    bool gregorian = false;
-    bool lunarChecked = false;
-  };
+  bool FileWritten() const { return std::filesystem::exists(std::filesystem::path(file_.Path())); }
 
-  class DatedEntryEditorTest : public ::testing::Test {
-   protected:
-    DatedEntryEditorTest() {
-      owner_ = CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP | WS_VISIBLE, 300, 200, 200, 400, nullptr,
-                               nullptr, GetModuleHandleW(nullptr), nullptr);
-      data_.birthdays = {Entry("gregorian", kGregorian, 1990, 2, 28, 14, 30, kRepeatOnce)};
-      data_.schedules = {Entry("leap", kLunarLeap, 2020, 4, 3, 14, 30, kRepeatMonthly),
-                         Entry("weekly", kGregorian, 2030, 1, 1, 8, 0, kRepeatWeekly)};
-    }
-    ~DatedEntryEditorTest() override { DestroyWindow(owner_); }
-
-    // Opens the editor and plays the steps in its modal loop; returns when it has closed.
-    void Play(DatedList list, int entry, std::vector<KeyScript::Step> steps) {
-      bool modalOverOwner = false;
-      steps.insert(steps.begin(), [&](HWND dialog) {
-        modalOverOwner = GetWindow(dialog, GW_OWNER) == owner_ && !IsWindowEnabled(owner_);
-      });
-      KeyScript script(L"Tockle_Form9", std::move(steps));
-      OpenDateEntryEditor(owner_, data_, file_, clock_, list, entry);
-      EXPECT_TRUE(script.Began()) << "the dialog never put the focus on a control";
-      EXPECT_FALSE(script.TimedOut()) << "the dialog was still open when the keys were done";
-      EXPECT_TRUE(script.Finished());
-      EXPECT_TRUE(modalOverOwner) << "the dialog was not owned by the disabled main window";
-      EXPECT_TRUE(IsWindowEnabled(owner_)) << "the owner stayed disabled";
-    }
-
-    bool FileWritten() const { return std::filesystem::exists(std::filesystem::path(file_.Path())); }
-
-    static KeyScript::Step Press(UINT key) {
-      return [key](HWND) { KeyScript::PressKey(key); };
-    }
-    static KeyScript::Step Type(std::wstring text) {
-      return [text](HWND) { KeyScript::Type(text); };
-    }
-    static KeyScript::Step Focus(int id) {
-      return [id](HWND dialog) { SetFocus(GetDlgItem(dialog, id)); };
-    }
-    static KeyScript::Step RecordFocus(std::vector<int>& ids) {
-      return [&ids](HWND) { ids.push_back(KeyScript::FocusedId()); };
-    }
-    static int Selection(HWND dialog, int id) {
-      const LRESULT position = SendDlgItemMessageW(dialog, id, CB_GETCURSEL, 0, 0);
-      return position == CB_ERR ? kNoPosition : static_cast<int>(position);
-    }
-    static KeyScript::Step Record(DateControls& controls) {
-      return [&controls](HWND dialog) {
-        SendDlgItemMessageW(dialog, kDateTime, DTM_GETSYSTEMTIME, 0,
-                            reinterpret_cast<LPARAM>(&controls.time));
-        controls.lunar = {Selection(dialog, kLunarYear), Selection(dialog, kLunarMonth),
-                          Selection(dialog, kLunarDay)};
-        controls.monthItems = static_cast<int>(SendDlgItemMessageW(dialog, kLunarMonth, CB_GETCOUNT, 0, 0));
-        controls.dayItems = static_cast<int>(SendDlgItemMessageW(dialog, kLunarDay, CB_GETCOUNT, 0, 0));
-        controls.gregorian = IsDlgButtonChecked(dialog, kGregorianOption) == BST_CHECKED;
-        controls.lunarChecked = IsDlgButtonChecked(dialog, kLunarOption) == BST_CHECKED;
-      };
-    }
-
-    HWND owner_ = nullptr;
-    test::WinTempFolder folder_;
-    DataFile file_{folder_.File(u"data.ini")};
-    AppData data_;
-    test::FakeClock clock_{{2024, 5, 17, 9, 5, 7}, 123456};
-  };
-
-  CivilDate DateOf(const SYSTEMTIME& time) { return {time.wYear, time.wMonth, time.wDay}; }
-
-  bool SameDay(const SYSTEMTIME& time, CivilDate date) {
-    return time.wYear == date.year && time.wMonth == date.month && time.wDay == date.day;
+  static KeyScript::Step Focus(int id) {
+    return [id](HWND dialog) { SetFocus(GetDlgItem(dialog, id)); };
   }
-
-  TEST_F(DatedEntryEditorTest, TabGoesThroughTheControlsTopToBottomWithoutTouchingTheCalendar) {
-    struct Case {
-      DatedList list;
-      int entry;
-      std::vector<int> order;  // from the first focus round to it again
+  static KeyScript::Step RecordFocus(std::vector<int>& ids) {
+    return [&ids](HWND) { ids.push_back(KeyScript::FocusedId()); };
+  }
+  static int Selection(HWND dialog, int id) {
+    const LRESULT position = SendDlgItemMessageW(dialog, id, CB_GETCURSEL, 0, 0);
+    return position == CB_ERR ? kNoPosition : static_cast<int>(position);
+  }
+  static KeyScript::Step Record(DateControls& controls) {
+    return [&controls](HWND dialog) {
+      SendDlgItemMessageW(dialog, kDateTime, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&controls.time));
+      controls.lunar = {Selection(dialog, kLunarYear), Selection(dialog, kLunarMonth),
+                        Selection(dialog, kLunarDay)};
+      controls.monthItems = static_cast<int>(SendDlgItemMessageW(dialog, kLunarMonth, CB_GETCOUNT, 0, 0));
+      controls.dayItems = static_cast<int>(SendDlgItemMessageW(dialog, kLunarDay, CB_GETCOUNT, 0, 0));
+      controls.gregorian = IsDlgButtonChecked(dialog, kGregorianOption) == BST_CHECKED;
+      controls.lunarChecked = IsDlgButtonChecked(dialog, kLunarOption) == BST_CHECKED;
     };
-    const Case cases[] = {
-        // Adding a birthday: "农历" is checked, no repeat list, no "删除".
-        {DatedList::kBirthdays,
-         kNewEntry,
-         {kNameBox, kLunarOption, kDateTime, kLunarYear, kLunarMonth, kLunarDay, kAdvanceList, kConfirm,
-          kCancel, kNameBox}},
-        // Changing a Gregorian birthday.
-        {DatedList::kBirthdays,
-         0,
-         {kNameBox, kGregorianOption, kDateTime, kLunarYear, kLunarMonth, kLunarDay, kAdvanceList, kConfirm,
-          kCancel, kDelete, kNameBox}},
-        // Adding a schedule: neither option is checked, and Tab must not check one.
-        {DatedList::kSchedules,
-         kNewEntry,
-         {kNameBox, kDateTime, kLunarYear, kLunarMonth, kLunarDay, kAdvanceList, kRepeatList, kConfirm,
-          kCancel, kNameBox}},
-        // Changing a schedule, "农历" checked.
-        {DatedList::kSchedules,
-         0,
-         {kNameBox, kLunarOption, kDateTime, kLunarYear, kLunarMonth, kLunarDay, kAdvanceList, kRepeatList,
-          kConfirm, kCancel, kDelete, kNameBox}},
-    };
-    for (const Case& test : cases) {
-      SCOPED_TRACE(static_cast<int>(test.list) * 10 + test.entry);
-      const AppData before = data_;
-      std::vector<int> ids;
-      DateControls opened;
-      DateControls tabbed;
-      std::vector<KeyScript::Step> steps{Record(opened), RecordFocus(ids)};
-      for (std::size_t i = 1; i < test.order.size(); ++i) {
-        steps.push_back(Press(VK_TAB));
-        steps.push_back(RecordFocus(ids));
-      }
-      steps.push_back(Record(tabbed));
-      steps.push_back(Press(VK_ESCAPE));
-      Play(test.list, test.entry, std::move(steps));
-      EXPECT_EQ(ids, test.order);
-      EXPECT_EQ(tabbed.gregorian, opened.gregorian);
-      EXPECT_EQ(tabbed.lunarChecked, opened.lunarChecked);
-      EXPECT_EQ(data_, before);
-    }
-    EXPECT_FALSE(FileWritten());
   }
 
-  TEST_F(DatedEntryEditorTest, EscAltF4AndCancelCloseWithoutAChange) {
+  HWND owner_ = nullptr;
+  test::WinTempFolder folder_;
+  DataFile file_{folder_.File(u"data.ini")};
+  AppData data_;
+  test::FakeClock clock_{{2024, 5, 17, 9, 5, 7}, 123456};
+};
+
+CivilDate DateOf(const SYSTEMTIME& time) { return {time.wYear, time.wMonth, time.wDay}; }
+
+bool SameDay(const SYSTEMTIME& time, CivilDate date) {
+  return time.wYear == date.year && time.wMonth == date.month && time.wDay == date.day;
+}
+
+TEST_F(DatedEntryEditorTest, TabGoesThroughTheControlsTopToBottomWithoutTouchingTheCalendar) {
+  struct Case {
+    DatedList list;
+    int entry;
+    std::vector<int> order;  // from the first focus round to it again
+  };
+  const Case cases[] = {
+      // Adding a birthday: "农历" is checked, no repeat list, no "删除".
+      {DatedList::kBirthdays,
+       kNewEntry,
+       {kNameBox, kLunarOption, kDateTime, kLunarYear, kLunarMonth, kLunarDay, kAdvanceList, kConfirm,
+        kCancel, kNameBox}},
+      // Changing a Gregorian birthday.
+      {DatedList::kBirthdays,
+       0,
+       {kNameBox, kGregorianOption, kDateTime, kLunarYear, kLunarMonth, kLunarDay, kAdvanceList, kConfirm,
+        kCancel, kDelete, kNameBox}},
+      // Adding a schedule: neither option is checked, and Tab must not check one.
+      {DatedList::kSchedules,
+       kNewEntry,
+       {kNameBox, kDateTime, kLunarYear, kLunarMonth, kLunarDay, kAdvanceList, kRepeatList, kConfirm, kCancel,
+        kNameBox}},
+      // Changing a schedule, "农历" checked.
+      {DatedList::kSchedules,
+       0,
+       {kNameBox, kLunarOption, kDateTime, kLunarYear, kLunarMonth, kLunarDay, kAdvanceList, kRepeatList,
+        kConfirm, kCancel, kDelete, kNameBox}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(static_cast<int>(test.list) * 10 + test.entry);
     const AppData before = data_;
-    for (const DatedList list : {DatedList::kBirthdays, DatedList::kSchedules}) {
-      for (const int entry : {kNewEntry, 0}) {
-        for (int way = 0; way < 3; ++way) {
-          SCOPED_TRACE(std::to_string(static_cast<int>(list)) + " " + std::to_string(entry) + " way " +
-                       std::to_string(way));
-          const KeyScript::Step close = way == 0 ? Press(VK_ESCAPE)
-                                        : way == 1
-                                            ? KeyScript::Step([](HWND) { KeyScript::PressAltF4(); })
-                                            : KeyScript::Step([](HWND dialog) {
-                                                PostMessageW(GetDlgItem(dialog, kCancel), BM_CLICK, 0, 0);
-                                              });
-          // Typed and stepped first, so there is something that closing must not save.
-          Play(list, entry, {Type(L"x"), Focus(kDateTime), Press(VK_UP), close});
-          EXPECT_EQ(data_, before);
-        }
-      }
-    }
-    EXPECT_FALSE(FileWritten());
-  }
-
-  TEST_F(DatedEntryEditorTest, EnterPressesConfirmFromTheNameTheFieldAndAList) {
-    Play(DatedList::kBirthdays, kNewEntry, {Type(L"Ann"), Press(VK_RETURN)});
-    Play(DatedList::kBirthdays, kNewEntry, {Type(L"Bob"), Focus(kDateTime), Press(VK_RETURN)});
-    Play(DatedList::kSchedules, kNewEntry,
-         {Type(L"Cat"), Focus(kAdvanceList), Press(VK_DOWN), Press(VK_RETURN)});
-    ASSERT_EQ(data_.birthdays.size(), 3u);
-    for (const char* name : {"Ann", "Bob"}) {
-      const auto saved = std::find_if(data_.birthdays.begin(), data_.birthdays.end(),
-                                      [name](const BirthdayEntry& entry) { return entry.name == name; });
-      ASSERT_NE(saved, data_.birthdays.end()) << name;
-      // 2024-05-17 is lunar 2024, fourth month, day 10.
-      EXPECT_EQ(saved->calendarKind, kLunar) << name;
-      EXPECT_EQ(saved->year * 10000 + saved->month * 100 + saved->day, 20240410) << name;
-      EXPECT_EQ(saved->hour * 100 + saved->minute, 0) << name;
-    }
-    ASSERT_EQ(data_.schedules.size(), 3u);
-    const auto cat = std::find_if(data_.schedules.begin(), data_.schedules.end(),
-                                  [](const BirthdayEntry& entry) { return entry.name == "Cat"; });
-    ASSERT_NE(cat, data_.schedules.end());
-    EXPECT_EQ(cat->advanceDays, 1);
-    EXPECT_EQ(cat->repeatRule, -1);
-    EXPECT_TRUE(FileWritten());
-  }
-
-  TEST_F(DatedEntryEditorTest, TheLunarListsFollowTheFieldAndTheFieldFollowsTheLists) {
-    // The leap schedule: 2020-05-25 14:30, lunar 2020 闰四月初三. Under Wine a field
-    // focused from the keyboard has no part selected until Right or Left selects one.
+    std::vector<int> ids;
     DateControls opened;
-    DateControls yearUp;
-    DateControls yearBack;
-    DateControls monthUp;
-    DateControls dayEnd;
-    Play(DatedList::kSchedules, 0,
-         {Record(opened), Focus(kDateTime), Press(VK_RIGHT), Press(VK_UP), Record(yearUp), Press(VK_DOWN),
-          Record(yearBack), Focus(kLunarMonth), Press(VK_UP), Record(monthUp), Focus(kLunarDay),
-          Press(VK_END), Record(dayEnd), Press(VK_ESCAPE)});
-
-    EXPECT_TRUE(SameDay(opened.time, {2020, 5, 25}));
-    EXPECT_EQ(opened.time.wHour * 100 + opened.time.wMinute, 1430);
-    EXPECT_EQ(opened.lunar, (LunarListChoice{120, 4, 2}));
-    EXPECT_EQ(opened.monthItems, 13);
-    EXPECT_TRUE(opened.lunarChecked);
-
-    // The year stepped up in the field: 2021-05-25 is lunar 2021, fourth month, day 14.
-    EXPECT_TRUE(SameDay(yearUp.time, {2021, 5, 25}));
-    EXPECT_EQ(yearUp.lunar, LunarChoiceForDate({2021, 5, 25}));
-    EXPECT_EQ(yearUp.monthItems, 12);
-    EXPECT_TRUE(SameDay(yearBack.time, {2020, 5, 25}));
-    EXPECT_EQ(yearBack.lunar, opened.lunar);
-
-    // One month up in the lists: from 闰四月 to 四月, day 3 kept, the time of day too.
-    EXPECT_EQ(monthUp.lunar, (LunarListChoice{120, 3, 2}));
-    EXPECT_TRUE(SameDay(monthUp.time, {2020, 4, 25}));
-    EXPECT_EQ(monthUp.time.wHour * 100 + monthUp.time.wMinute, 1430);
-
-    // The last day of 2020's fourth month.
-    const int lastDay = LunarMonthDays(2020, 4);
-    EXPECT_EQ(dayEnd.lunar, (LunarListChoice{120, 3, lastDay - 1}));
-    EXPECT_EQ(dayEnd.dayItems, lastDay);
-    const CivilDate expected = YmdFromDate(LunarToSolar(2020, 4, lastDay, false));
-    EXPECT_TRUE(SameDay(dayEnd.time, expected));
-    EXPECT_EQ(DateOf(dayEnd.time).year, 2020);
-    EXPECT_FALSE(FileWritten());
-  }
-
-  TEST_F(DatedEntryEditorTest, TypedDigitsChangeTheFieldAndTheLeapItemSavesAsALeapDate) {
-    // A new schedule: type 2023 into the year field; 2023-05-17 is in 2023's fourth month;
-    // then the second month's leap item, day 1, "农历", and save.
-    DateControls typed;
-    DateControls leap;
-    Play(DatedList::kSchedules, kNewEntry,
-         {Type(L"Leap"), Focus(kDateTime), Press(VK_RIGHT), Type(L"2023"), Record(typed), Focus(kLunarMonth),
-          Press(VK_HOME), Press(VK_DOWN), Press(VK_DOWN), Focus(kLunarDay), Press(VK_HOME), Record(leap),
-          Focus(kLunarOption), Press(VK_SPACE), Press(VK_RETURN)});
-    EXPECT_EQ(typed.time.wYear, 2023);
-    EXPECT_EQ(typed.lunar, LunarChoiceForDate(DateOf(typed.time)));
-    EXPECT_EQ(leap.lunar, (LunarListChoice{123, 2, 0}));
-    EXPECT_TRUE(SameDay(leap.time, {2023, 3, 22}));
-    ASSERT_EQ(data_.schedules.size(), 3u);
-    const auto saved = std::find_if(data_.schedules.begin(), data_.schedules.end(),
-                                    [](const BirthdayEntry& entry) { return entry.name == "Leap"; });
-    ASSERT_NE(saved, data_.schedules.end());
-    EXPECT_EQ(saved->calendarKind, kLunarLeap);
-    EXPECT_EQ(saved->year * 10000 + saved->month * 100 + saved->day, 20230201);
-  }
-
-  TEST_F(DatedEntryEditorTest, ADateOutsideTheLunarTableEmptiesTheListsAndIsSavedAsGregorian) {
-    DateControls outside;
-    Play(DatedList::kBirthdays, kNewEntry,
-         {Type(L"Old"), Focus(kDateTime), Press(VK_RIGHT), Type(L"1850"), Record(outside), Press(VK_RETURN)});
-    EXPECT_EQ(outside.time.wYear, 1850);
-    EXPECT_EQ(outside.lunar, LunarListChoice{});
-    EXPECT_EQ(outside.monthItems, 0);
-    EXPECT_EQ(outside.dayItems, 0);
-    EXPECT_TRUE(outside.lunarChecked);
-    const auto saved = std::find_if(data_.birthdays.begin(), data_.birthdays.end(),
-                                    [](const BirthdayEntry& entry) { return entry.name == "Old"; });
-    ASSERT_NE(saved, data_.birthdays.end());
-    EXPECT_EQ(saved->calendarKind, kGregorian);
-    EXPECT_EQ(saved->year * 10000 + saved->month * 100 + saved->day, 18500517);
-
-    // A year chosen in the empty lists (which one Down picks is the list's own business)
-    // gives a whole lunar date, its first day, and the field follows.
-    DateControls chosen;
-    Play(DatedList::kBirthdays, kNewEntry,
-         {Focus(kDateTime), Press(VK_RIGHT), Type(L"1850"), Focus(kLunarYear), Press(VK_DOWN), Record(chosen),
-          Press(VK_ESCAPE)});
-    ASSERT_NE(chosen.lunar.year, kNoPosition);
-    EXPECT_EQ(chosen.lunar.month, 0);
-    EXPECT_EQ(chosen.lunar.day, 0);
-    EXPECT_EQ(chosen.monthItems, LunarMonthItemCount(kFirstLunarYear + chosen.lunar.year));
-    const std::optional<CivilDate> solar = ChosenSolarDate(chosen.lunar);
-    ASSERT_TRUE(solar);
-    EXPECT_TRUE(SameDay(chosen.time, *solar));
-  }
-
-  // Answers every message box of the program with one button, from a timer, so the
-  // answer comes whichever modal loop is running.
-  class MessageBoxAnswerer {
-   public:
-    explicit MessageBoxAnswerer(int button) {
-      button_ = button;
-      answers_ = 0;
-      timer_ = SetTimer(nullptr, 0, kPollMs, &MessageBoxAnswerer::Poll);
+    DateControls tabbed;
+    std::vector<KeyScript::Step> steps{Record(opened), RecordFocus(ids)};
+    for (std::size_t i = 1; i < test.order.size(); ++i) {
+      steps.push_back(Press(VK_TAB));
+      steps.push_back(RecordFocus(ids));
     }
-    ~MessageBoxAnswerer() { KillTimer(nullptr, timer_); }
-
-    // A step that returns once `count` boxes were answered and none is showing.
-    static KeyScript::Step Answered(int count) {
-      return [count](HWND) {
-        EXPECT_TRUE(PumpUntil([count] { return answers_ >= count && !VisibleBox(); }))
-            << "no box was answered";
-      };
-    }
-
-   private:
-    static constexpr UINT kPollMs = 10;
-
-    static HWND VisibleBox() {
-      HWND box = FindWindowW(L"#32770", L"Tockle");
-      return box && IsWindowVisible(box) ? box : nullptr;
-    }
-    static void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD) {
-      HWND box = VisibleBox();
-      if (!box) return;
-      ++answers_;
-      SendMessageW(box, WM_COMMAND, button_, 0);
-    }
-
-    static inline int button_ = 0;
-    static inline int answers_ = 0;
-    UINT_PTR timer_ = 0;
-  };
-
-  TEST_F(DatedEntryEditorTest, DeleteAsksAndNoKeepsTheEntryAndTheKeysOnTheDialog) {
-    std::vector<int> focus;
-    const AppData before = data_;
-    {
-      const MessageBoxAnswerer no(IDNO);
-      Play(DatedList::kSchedules, 1,
-           {Press(VK_TAB), RecordFocus(focus), Focus(kDelete), Press(VK_SPACE),
-            MessageBoxAnswerer::Answered(1), RecordFocus(focus), Press(VK_ESCAPE)});
-    }
+    steps.push_back(Record(tabbed));
+    steps.push_back(Press(VK_ESCAPE));
+    Play(test.list, test.entry, std::move(steps));
+    EXPECT_EQ(ids, test.order);
+    EXPECT_EQ(tabbed.gregorian, opened.gregorian);
+    EXPECT_EQ(tabbed.lunarChecked, opened.lunarChecked);
     EXPECT_EQ(data_, before);
-    EXPECT_EQ(focus, (std::vector<int>{kGregorianOption, kDelete})) << "No left the focus elsewhere";
-    {
-      const MessageBoxAnswerer yes(IDYES);
-      Play(DatedList::kSchedules, 1, {Focus(kDelete), Press(VK_SPACE), MessageBoxAnswerer::Answered(1)});
+  }
+  EXPECT_FALSE(FileWritten());
+}
+
+TEST_F(DatedEntryEditorTest, EscAltF4AndCancelCloseWithoutAChange) {
+  const AppData before = data_;
+  for (const DatedList list : {DatedList::kBirthdays, DatedList::kSchedules}) {
+    for (const int entry : {kNewEntry, 0}) {
+      for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(list)) + " " + std::to_string(entry) + " way " +
+                     std::to_string(way));
+        const KeyScript::Step close = way == 0 ? Press(VK_ESCAPE)
+                                      : way == 1
+                                          ? KeyScript::Step([](HWND) { KeyScript::PressAltF4(); })
+                                          : KeyScript::Step([](HWND dialog) {
+                                              PostMessageW(GetDlgItem(dialog, kCancel), BM_CLICK, 0, 0);
+                                            });
+        // Typed and stepped first, so there is something that closing must not save.
+        Play(list, entry, {Type(L"x"), Focus(kDateTime), Press(VK_UP), close});
+        EXPECT_EQ(data_, before);
+      }
     }
-    ASSERT_EQ(data_.schedules.size(), 1u);
-    EXPECT_EQ(data_.schedules[0].name, "leap");
-    EXPECT_TRUE(FileWritten());
+  }
+  EXPECT_FALSE(FileWritten());
+}
+
+TEST_F(DatedEntryEditorTest, EnterPressesConfirmFromTheNameTheFieldAndAList) {
+  Play(DatedList::kBirthdays, kNewEntry, {Type(L"Ann"), Press(VK_RETURN)});
+  Play(DatedList::kBirthdays, kNewEntry, {Type(L"Bob"), Focus(kDateTime), Press(VK_RETURN)});
+  Play(DatedList::kSchedules, kNewEntry,
+       {Type(L"Cat"), Focus(kAdvanceList), Press(VK_DOWN), Press(VK_RETURN)});
+  ASSERT_EQ(data_.birthdays.size(), 3u);
+  for (const char* name : {"Ann", "Bob"}) {
+    const auto saved = std::find_if(data_.birthdays.begin(), data_.birthdays.end(),
+                                    [name](const BirthdayEntry& entry) { return entry.name == name; });
+    ASSERT_NE(saved, data_.birthdays.end()) << name;
+    // 2024-05-17 is lunar 2024, fourth month, day 10.
+    EXPECT_EQ(saved->calendarKind, kLunar) << name;
+    EXPECT_EQ(saved->year * 10000 + saved->month * 100 + saved->day, 20240410) << name;
+    EXPECT_EQ(saved->hour * 100 + saved->minute, 0) << name;
+  }
+  ASSERT_EQ(data_.schedules.size(), 3u);
+  const auto cat = std::find_if(data_.schedules.begin(), data_.schedules.end(),
+                                [](const BirthdayEntry& entry) { return entry.name == "Cat"; });
+  ASSERT_NE(cat, data_.schedules.end());
+  EXPECT_EQ(cat->advanceDays, 1);
+  EXPECT_EQ(cat->repeatRule, -1);
+  EXPECT_TRUE(FileWritten());
+}
+
+TEST_F(DatedEntryEditorTest, TheLunarListsFollowTheFieldAndTheFieldFollowsTheLists) {
+  // The leap schedule: 2020-05-25 14:30, lunar 2020 闰四月初三. Under Wine a field
+  // focused from the keyboard has no part selected until Right or Left selects one.
+  DateControls opened;
+  DateControls yearUp;
+  DateControls yearBack;
+  DateControls monthUp;
+  DateControls dayEnd;
+  Play(DatedList::kSchedules, 0,
+       {Record(opened), Focus(kDateTime), Press(VK_RIGHT), Press(VK_UP), Record(yearUp), Press(VK_DOWN),
+        Record(yearBack), Focus(kLunarMonth), Press(VK_UP), Record(monthUp), Focus(kLunarDay), Press(VK_END),
+        Record(dayEnd), Press(VK_ESCAPE)});
+
+  EXPECT_TRUE(SameDay(opened.time, {2020, 5, 25}));
+  EXPECT_EQ(opened.time.wHour * 100 + opened.time.wMinute, 1430);
+  EXPECT_EQ(opened.lunar, (LunarListChoice{120, 4, 2}));
+  EXPECT_EQ(opened.monthItems, 13);
+  EXPECT_TRUE(opened.lunarChecked);
+
+  // The year stepped up in the field: 2021-05-25 is lunar 2021, fourth month, day 14.
+  EXPECT_TRUE(SameDay(yearUp.time, {2021, 5, 25}));
+  EXPECT_EQ(yearUp.lunar, LunarChoiceForDate({2021, 5, 25}));
+  EXPECT_EQ(yearUp.monthItems, 12);
+  EXPECT_TRUE(SameDay(yearBack.time, {2020, 5, 25}));
+  EXPECT_EQ(yearBack.lunar, opened.lunar);
+
+  // One month up in the lists: from 闰四月 to 四月, day 3 kept, the time of day too.
+  EXPECT_EQ(monthUp.lunar, (LunarListChoice{120, 3, 2}));
+  EXPECT_TRUE(SameDay(monthUp.time, {2020, 4, 25}));
+  EXPECT_EQ(monthUp.time.wHour * 100 + monthUp.time.wMinute, 1430);
+
+  // The last day of 2020's fourth month.
+  const int lastDay = LunarMonthDays(2020, 4);
+  EXPECT_EQ(dayEnd.lunar, (LunarListChoice{120, 3, lastDay - 1}));
+  EXPECT_EQ(dayEnd.dayItems, lastDay);
+  const CivilDate expected = YmdFromDate(LunarToSolar(2020, 4, lastDay, false));
+  EXPECT_TRUE(SameDay(dayEnd.time, expected));
+  EXPECT_EQ(DateOf(dayEnd.time).year, 2020);
+  EXPECT_FALSE(FileWritten());
+}
+
+TEST_F(DatedEntryEditorTest, TypedDigitsChangeTheFieldAndTheLeapItemSavesAsALeapDate) {
+  // A new schedule: type 2023 into the year field; 2023-05-17 is in 2023's fourth month;
+  // then the second month's leap item, day 1, "农历", and save.
+  DateControls typed;
+  DateControls leap;
+  Play(DatedList::kSchedules, kNewEntry,
+       {Type(L"Leap"), Focus(kDateTime), Press(VK_RIGHT), Type(L"2023"), Record(typed), Focus(kLunarMonth),
+        Press(VK_HOME), Press(VK_DOWN), Press(VK_DOWN), Focus(kLunarDay), Press(VK_HOME), Record(leap),
+        Focus(kLunarOption), Press(VK_SPACE), Press(VK_RETURN)});
+  EXPECT_EQ(typed.time.wYear, 2023);
+  EXPECT_EQ(typed.lunar, LunarChoiceForDate(DateOf(typed.time)));
+  EXPECT_EQ(leap.lunar, (LunarListChoice{123, 2, 0}));
+  EXPECT_TRUE(SameDay(leap.time, {2023, 3, 22}));
+  ASSERT_EQ(data_.schedules.size(), 3u);
+  const auto saved = std::find_if(data_.schedules.begin(), data_.schedules.end(),
+                                  [](const BirthdayEntry& entry) { return entry.name == "Leap"; });
+  ASSERT_NE(saved, data_.schedules.end());
+  EXPECT_EQ(saved->calendarKind, kLunarLeap);
+  EXPECT_EQ(saved->year * 10000 + saved->month * 100 + saved->day, 20230201);
+}
+
+TEST_F(DatedEntryEditorTest, ADateOutsideTheLunarTableEmptiesTheListsAndIsSavedAsGregorian) {
+  DateControls outside;
+  Play(DatedList::kBirthdays, kNewEntry,
+       {Type(L"Old"), Focus(kDateTime), Press(VK_RIGHT), Type(L"1850"), Record(outside), Press(VK_RETURN)});
+  EXPECT_EQ(outside.time.wYear, 1850);
+  EXPECT_EQ(outside.lunar, LunarListChoice{});
+  EXPECT_EQ(outside.monthItems, 0);
+  EXPECT_EQ(outside.dayItems, 0);
+  EXPECT_TRUE(outside.lunarChecked);
+  const auto saved = std::find_if(data_.birthdays.begin(), data_.birthdays.end(),
+                                  [](const BirthdayEntry& entry) { return entry.name == "Old"; });
+  ASSERT_NE(saved, data_.birthdays.end());
+  EXPECT_EQ(saved->calendarKind, kGregorian);
+  EXPECT_EQ(saved->year * 10000 + saved->month * 100 + saved->day, 18500517);
+
+  // A year chosen in the empty lists (which one Down picks is the list's own business)
+  // gives a whole lunar date, its first day, and the field follows.
+  DateControls chosen;
+  Play(DatedList::kBirthdays, kNewEntry,
+       {Focus(kDateTime), Press(VK_RIGHT), Type(L"1850"), Focus(kLunarYear), Press(VK_DOWN), Record(chosen),
+        Press(VK_ESCAPE)});
+  ASSERT_NE(chosen.lunar.year, kNoPosition);
+  EXPECT_EQ(chosen.lunar.month, 0);
+  EXPECT_EQ(chosen.lunar.day, 0);
+  EXPECT_EQ(chosen.monthItems, LunarMonthItemCount(kFirstLunarYear + chosen.lunar.year));
+  const std::optional<CivilDate> solar = ChosenSolarDate(chosen.lunar);
+  ASSERT_TRUE(solar);
+  EXPECT_TRUE(SameDay(chosen.time, *solar));
+}
+
+// Answers every message box of the program with one button, from a timer, so the
+// answer comes whichever modal loop is running.
+class MessageBoxAnswerer {
+ public:
+  explicit MessageBoxAnswerer(int button) {
+    button_ = button;
+    answers_ = 0;
+    timer_ = SetTimer(nullptr, 0, kPollMs, &MessageBoxAnswerer::Poll);
+  }
+  ~MessageBoxAnswerer() { KillTimer(nullptr, timer_); }
+
+  // A step that returns once `count` boxes were answered and none is showing.
+  static KeyScript::Step Answered(int count) {
+    return [count](HWND) {
+      EXPECT_TRUE(PumpUntil([count] { return answers_ >= count && !VisibleBox(); })) << "no box was answered";
+    };
   }
 
-  }  // namespace
+ private:
+  static constexpr UINT kPollMs = 10;
+
+  static HWND VisibleBox() {
+    HWND box = FindWindowW(L"#32770", L"Tockle");
+    return box && IsWindowVisible(box) ? box : nullptr;
+  }
+  static void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD) {
+    HWND box = VisibleBox();
+    if (!box) return;
+    ++answers_;
+    SendMessageW(box, WM_COMMAND, button_, 0);
+  }
+
+  static inline int button_ = 0;
+  static inline int answers_ = 0;
+  UINT_PTR timer_ = 0;
+};
+
+TEST_F(DatedEntryEditorTest, DeleteAsksAndNoKeepsTheEntryAndTheKeysOnTheDialog) {
+  std::vector<int> focus;
+  const AppData before = data_;
+  {
+    const MessageBoxAnswerer no(IDNO);
+    Play(DatedList::kSchedules, 1,
+         {Press(VK_TAB), RecordFocus(focus), Focus(kDelete), Press(VK_SPACE), MessageBoxAnswerer::Answered(1),
+          RecordFocus(focus), Press(VK_ESCAPE)});
+  }
+  EXPECT_EQ(data_, before);
+  EXPECT_EQ(focus, (std::vector<int>{kGregorianOption, kDelete})) << "No left the focus elsewhere";
+  {
+    const MessageBoxAnswerer yes(IDYES);
+    Play(DatedList::kSchedules, 1, {Focus(kDelete), Press(VK_SPACE), MessageBoxAnswerer::Answered(1)});
+  }
+  ASSERT_EQ(data_.schedules.size(), 1u);
+  EXPECT_EQ(data_.schedules[0].name, "leap");
+  EXPECT_TRUE(FileWritten());
+}
+
+}  // namespace
 }  // namespace tockle

@@ -18,7 +18,8 @@ namespace tockle {
 namespace {
 
 using test::KeyScript;
-
+using test::Press;
+using test::Type;
 
 enum class Editor { kAlarmAdd, kAlarmChange, kCountdown };
 
@@ -36,31 +37,18 @@ class EditorKeyboardTest : public ::testing::Test {
 
   // Opens the editor and plays the steps in its modal loop; returns when it has closed.
   void Play(Editor editor, std::vector<KeyScript::Step> steps) {
-    bool modalOverOwner = false;
-    steps.insert(steps.begin(), [&](HWND dialog) {
-      modalOverOwner = GetWindow(dialog, GW_OWNER) == owner_ && !IsWindowEnabled(owner_);
-    });
-    KeyScript script(editor == Editor::kCountdown ? L"Tockle_Form8" : L"Tockle_Form7", std::move(steps));
-    if (editor == Editor::kCountdown) {
-      OpenCountdownEditor(owner_, data_, file_, clock_);
-    } else {
-      OpenAlarmEditor(owner_, data_, file_, clock_, editor == Editor::kAlarmAdd ? kNewEntry : 0);
-    }
-    EXPECT_TRUE(script.Began()) << "the dialog never put the focus on a control";
-    EXPECT_FALSE(script.TimedOut()) << "the dialog was still open when the keys were done";
-    EXPECT_TRUE(script.Finished());
-    EXPECT_TRUE(modalOverOwner) << "the dialog was not owned by the disabled main window";
-    EXPECT_TRUE(IsWindowEnabled(owner_)) << "the owner stayed disabled";
+    test::PlayInEditor(
+        owner_, editor == Editor::kCountdown ? L"Tockle_Form8" : L"Tockle_Form7", std::move(steps), [&] {
+          if (editor == Editor::kCountdown) {
+            OpenCountdownEditor(owner_, data_, file_, clock_);
+          } else {
+            OpenAlarmEditor(owner_, data_, file_, clock_, editor == Editor::kAlarmAdd ? kNewEntry : 0);
+          }
+        });
   }
 
   bool FileWritten() const { return std::filesystem::exists(std::filesystem::path(file_.Path())); }
 
-  static KeyScript::Step Press(UINT key) {
-    return [key](HWND) { KeyScript::PressKey(key); };
-  }
-  static KeyScript::Step Type(std::wstring text) {
-    return [text](HWND) { KeyScript::Type(text); };
-  }
   static KeyScript::Step RecordFocus(std::vector<int>& ids) {
     return [&ids](HWND) { ids.push_back(KeyScript::FocusedId()); };
   }

@@ -3,6 +3,7 @@
 // once the dialog loop has handled the keys the step before posted to the focus.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <functional>
@@ -106,5 +107,30 @@ class KeyScript {
   bool began_ = false;
   bool timedOut_ = false;
 };
+
+// Steps that press a key, or type text into the focused control.
+inline KeyScript::Step Press(UINT key) {
+  return [key](HWND) { KeyScript::PressKey(key); };
+}
+inline KeyScript::Step Type(std::wstring text) {
+  return [text](HWND) { KeyScript::Type(text); };
+}
+
+// Opens a modal editor through `open` and plays the steps in its loop; returns when it has
+// closed, having checked that it was owned by the disabled owner and gave it back enabled.
+inline void PlayInEditor(HWND owner, std::wstring dialogClass, std::vector<KeyScript::Step> steps,
+                         const std::function<void()>& open) {
+  bool modalOverOwner = false;
+  steps.insert(steps.begin(), [&](HWND dialog) {
+    modalOverOwner = GetWindow(dialog, GW_OWNER) == owner && !IsWindowEnabled(owner);
+  });
+  KeyScript script(std::move(dialogClass), std::move(steps));
+  open();
+  EXPECT_TRUE(script.Began()) << "the dialog never put the focus on a control";
+  EXPECT_FALSE(script.TimedOut()) << "the dialog was still open when the keys were done";
+  EXPECT_TRUE(script.Finished());
+  EXPECT_TRUE(modalOverOwner) << "the dialog was not owned by the disabled main window";
+  EXPECT_TRUE(IsWindowEnabled(owner)) << "the owner stayed disabled";
+}
 
 }  // namespace tockle::test
