@@ -8,6 +8,7 @@
 #include "calendar/date_value.h"
 #include "calendar/lunar.h"
 #include "calendar/reminder_dates.h"
+#include "random_dated_entries.h"
 
 namespace tockle {
 namespace {
@@ -46,28 +47,8 @@ void BM_LunarToSolar(benchmark::State& state) {
 }
 BENCHMARK(BM_LunarToSolar);
 
-// Entries spread over both calendars, every repeat rule and the whole table.
-std::vector<BirthdayEntry> RandomEntries(int count) {
-  std::mt19937 random(736);
-  std::uniform_int_distribution<int> kind(kGregorian, kLunar);
-  std::uniform_int_distribution<int> rule(kRepeatOnce, kRepeatWeekly);
-  std::uniform_int_distribution<int> year(1900, 2100);
-  std::uniform_int_distribution<int> month(1, 12);
-  std::uniform_int_distribution<int> day(1, 30);
-  std::vector<BirthdayEntry> entries(count);
-  for (BirthdayEntry& entry : entries) {
-    entry.name = "entry";
-    entry.calendarKind = kind(random);
-    entry.repeatRule = rule(random);
-    entry.year = year(random);
-    entry.month = month(random);
-    entry.day = day(random);
-  }
-  return entries;
-}
-
 void BM_UpdateAndSortBirthdays(benchmark::State& state) {
-  const std::vector<BirthdayEntry> original = RandomEntries(static_cast<int>(state.range(0)));
+  const std::vector<BirthdayEntry> original = bench::RandomDatedEntries(static_cast<int>(state.range(0)), 30);
   const DateValue today = DateFromYmd(2021, 6, 1);
   for (auto _ : state) {
     state.PauseTiming();
@@ -81,7 +62,7 @@ void BM_UpdateAndSortBirthdays(benchmark::State& state) {
 BENCHMARK(BM_UpdateAndSortBirthdays)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 void BM_UpdateAndSortSchedules(benchmark::State& state) {
-  const std::vector<ScheduleEntry> original = RandomEntries(static_cast<int>(state.range(0)));
+  const std::vector<ScheduleEntry> original = bench::RandomDatedEntries(static_cast<int>(state.range(0)), 30);
   const DateValue today = DateFromYmd(2021, 6, 1);
   for (auto _ : state) {
     state.PauseTiming();

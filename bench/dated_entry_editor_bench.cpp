@@ -3,71 +3,50 @@
 // the list saved to a real data file.
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
 #include "core/data_file.h"
 #include "editors/dated_entry_editor_rules.h"
 #include "fake_clock.h"
+#include "random_dated_entries.h"
 #include "temp_folder.h"
 
-    namespace tockle {
-  namespace {
+namespace tockle {
+namespace {
 
-  class SilentPrompts final : public EditorPrompts {
-   public:
-    void ShowError(std::u16string_view) override {}
-    bool AskYesNo(std::u16string_view) override { return false; }
-  };
+class SilentPrompts final : public EditorPrompts {
+ public:
+  void ShowError(std::u16string_view) override {}
+  bool AskYesNo(std::u16string_view) override { return false; }
+};
 
-  // Named entries over both calendars, every repeat rule and the whole lunar table.
-  std::vector<BirthdayEntry> NamedEntries(int count) {
-    std::mt19937 random(736);
-    std::uniform_int_distribution<int> kind(kGregorian, kLunar);
-    std::uniform_int_distribution<int> rule(kRepeatOnce, kRepeatWeekly);
-    std::uniform_int_distribution<int> year(1900, 2100);
-    std::uniform_int_distribution<int> month(1, 12);
-    std::uniform_int_distribution<int> day(1, 29);
-    std::vector<BirthdayEntry> entries(count);
-    for (int i = 0; i < count; ++i) {
-      BirthdayEntry& entry = entries[i];
-      entry.name = "entry " + std::to_string(i);
-      entry.calendarKind = kind(random);
-      entry.repeatRule = rule(random);
-      entry.year = year(random);
-      entry.month = month(random);
-      entry.day = day(random);
-    }
-    return entries;
+// Each round opens the editor on the next entry and saves it with one day more.
+void BM_ConfirmDatedEntry(benchmark::State& state, DatedList list) {
+  const test::TempFolder folder;
+  DataFile file(folder.File(u"data.ini"));
+  AppData data;
+  std::vector<BirthdayEntry>& entries = list == DatedList::kBirthdays ? data.birthdays : data.schedules;
+  entries = bench::RandomDatedEntries(static_cast<int>(state.range(0)), 29);
+  const test::FakeClock clock{{2021, 6, 1, 12, 0, 0}, 0};
+  SilentPrompts prompts;
+  int next = 0;
+  for (auto _ : state) {
+    const DatedEntryTarget target{list, next};
+    DatedEntryFields fields = InitialDatedEntryFields(data, target, clock.Now());
+    fields.when = WithDate(
+        fields.when, YmdFromDate(DateFromYmd(fields.when.year, fields.when.month, fields.when.day + 1)));
+    fields.lunar = LunarChoiceForDate({fields.when.year, fields.when.month, fields.when.day});
+    benchmark::DoNotOptimize(ConfirmDatedEntry(data, file, clock, target, fields, prompts));
+    next = (next + 1) % static_cast<int>(entries.size());
   }
+}
+BENCHMARK_CAPTURE(BM_ConfirmDatedEntry, birthdays, DatedList::kBirthdays)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ConfirmDatedEntry, schedules, DatedList::kSchedules)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
 
-  // Each round opens the editor on the next entry and saves it with one day more.
-  void BM_ConfirmDatedEntry(benchmark::State& state, DatedList list) {
-    const test::TempFolder folder;
-    DataFile file(folder.File(u"data.ini"));
-    AppData data;
-    std::vector<BirthdayEntry>& entries = list == DatedList::kBirthdays ? data.birthdays : data.schedules;
-    entries = NamedEntries(static_cast<int>(state.range(0)));
-    const test::FakeClock clock{{2021, 6, 1, 12, 0, 0}, 0};
-    SilentPrompts prompts;
-    int next = 0;
-    for (auto _ : state) {
-      const DatedEntryTarget target{list, next};
-      DatedEntryFields fields = InitialDatedEntryFields(data, target, clock.Now());
-      fields.when = WithDate(
-          fields.when, YmdFromDate(DateFromYmd(fields.when.year, fields.when.month, fields.when.day + 1)));
-      fields.lunar = LunarChoiceForDate({fields.when.year, fields.when.month, fields.when.day});
-      benchmark::DoNotOptimize(ConfirmDatedEntry(data, file, clock, target, fields, prompts));
-      next = (next + 1) % static_cast<int>(entries.size());
-    }
-  }
-  BENCHMARK_CAPTURE(BM_ConfirmDatedEntry, birthdays, DatedList::kBirthdays)
-      ->Arg(1000)
-      ->Unit(benchmark::kMillisecond);
-  BENCHMARK_CAPTURE(BM_ConfirmDatedEntry, schedules, DatedList::kSchedules)
-      ->Arg(1000)
-      ->Unit(benchmark::kMillisecond);
-
-  }  // namespace
+}  // namespace
 }  // namespace tockle
