@@ -26,8 +26,9 @@ std::optional<Result> CallWithin(std::function<std::optional<Result>()> call,
     bool finished = false;
   };
   const auto shared = std::make_shared<Shared>();
+  std::thread helper;
   try {
-    std::thread([shared, call = std::move(call)] {
+    helper = std::thread([shared, call = std::move(call)] {
       std::optional<Result> result;
       // Nothing may leave a thread's entry; a call that throws gives nothing.
       try {
@@ -38,16 +39,26 @@ std::optional<Result> CallWithin(std::function<std::optional<Result>()> call,
       shared->result = std::move(result);
       shared->finished = true;
       shared->done.notify_all();
-    }).detach();
+    });
   } catch (const std::system_error&) {
     return std::nullopt;
   }
   const auto deadline = std::chrono::steady_clock::now() + timeout;
-  std::unique_lock lock(shared->mutex);
-  while (!shared->finished) {
-    if (stop.StopRequested() || std::chrono::steady_clock::now() >= deadline) return std::nullopt;
-    shared->done.wait_for(lock, kStopPollInterval);
+  bool finished = false;
+  {
+    std::unique_lock lock(shared->mutex);
+    while (!shared->finished && !stop.StopRequested() && std::chrono::steady_clock::now() < deadline) {
+      shared->done.wait_for(lock, kStopPollInterval);
+    }
+    finished = shared->finished;
   }
+  // Only a helper given up on is detached: with mingw's threads a helper detached at once,
+  // before it has started, is now and then lost and never runs at all.
+  if (!finished) {
+    helper.detach();
+    return std::nullopt;
+  }
+  helper.join();
   return std::move(shared->result);
 }
 
