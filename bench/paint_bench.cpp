@@ -21,17 +21,21 @@ void FillLists(AppData& data) {
   data.runningIndex = 1;
 }
 
-void BM_PaintMainWindow(benchmark::State& state) {
-  FakeMainWindow window;
-  FillLists(window.data);
-  window.view.page = static_cast<int>(state.range(0));
-  window.view.hoverCode = 3;
+void PaintEachIteration(benchmark::State& state, FakeMainWindow& window) {
   RecordingCanvas canvas;
   for (auto _ : state) {
     canvas.calls.clear();
     window.shell.Paint(canvas);
     benchmark::DoNotOptimize(canvas.calls.data());
   }
+}
+
+void BM_PaintMainWindow(benchmark::State& state) {
+  FakeMainWindow window;
+  FillLists(window.data);
+  window.view.page = static_cast<int>(state.range(0));
+  window.view.hoverCode = 3;
+  PaintEachIteration(state, window);
 }
 BENCHMARK(BM_PaintMainWindow)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
@@ -61,12 +65,7 @@ void BM_PaintDatedPage(benchmark::State& state) {
   window.data.schedules = LongDatedList(kEntries);
   window.view.page = static_cast<int>(state.range(0));
   window.view.hoverCode = 12;
-  RecordingCanvas canvas;
-  for (auto _ : state) {
-    canvas.calls.clear();
-    window.shell.Paint(canvas);
-    benchmark::DoNotOptimize(canvas.calls.data());
-  }
+  PaintEachIteration(state, window);
   state.counters["rows"] = kEntries;
 }
 BENCHMARK(BM_PaintDatedPage)->Arg(kBirthdayPage)->Arg(kSchedulePage)->Unit(benchmark::kMicrosecond);

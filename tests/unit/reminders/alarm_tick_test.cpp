@@ -13,16 +13,6 @@ constexpr int kTuesday = 2;
 constexpr int kFriday = 5;
 constexpr int kSunday = 7;
 
-AlarmEntry Alarm(int hour, int minute, std::array<uint8_t, 7> weekdays, std::string_view name = "") {
-  AlarmEntry alarm;
-  alarm.hour = hour;
-  alarm.minute = minute;
-  alarm.weekdays = weekdays;
-  alarm.enabled = 1;
-  alarm.name = Gbk(name);
-  return alarm;
-}
-
 constexpr std::array<uint8_t, 7> kMondayAndFriday{1, 0, 0, 0, 1, 0, 0};
 constexpr std::array<uint8_t, 7> kOneOff{};
 

@@ -11,21 +11,10 @@ namespace tockle::test {
 namespace {
 
 constexpr std::array<uint8_t, 7> kWeekdaysOnly{1, 1, 1, 1, 1, 0, 0};
-constexpr std::array<uint8_t, 7> kEveryDay{1, 1, 1, 1, 1, 1, 1};
 constexpr std::array<uint8_t, 7> kOneOff{};
 constexpr int64_t kSecond = 1000;
 constexpr int64_t kMinute = 60 * kSecond;
 constexpr int64_t kHour = 60 * kMinute;
-
-AlarmEntry Alarm(int hour, int minute, std::array<uint8_t, 7> weekdays, std::string_view name) {
-  AlarmEntry alarm;
-  alarm.hour = hour;
-  alarm.minute = minute;
-  alarm.weekdays = weekdays;
-  alarm.enabled = 1;
-  alarm.name = Gbk(name);
-  return alarm;
-}
 
 // Ten ticks a second for `ms`, the clock and the counters running on together.
 void RunFor(TickFixture& fixture, int64_t ms) {

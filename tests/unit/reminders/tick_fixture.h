@@ -2,6 +2,7 @@
 // every reminder and redraw, and a data file in a temporary folder of its own.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -60,5 +61,18 @@ struct TickFixture {
 };
 
 inline std::string Gbk(std::string_view utf8) { return Utf16ToGbk(Utf8ToUtf16(utf8)); }
+
+constexpr std::array<uint8_t, 7> kEveryDay{1, 1, 1, 1, 1, 1, 1};
+
+// A switched-on alarm, the way the tick finds it in the data.
+inline AlarmEntry Alarm(int hour, int minute, std::array<uint8_t, 7> weekdays, std::string_view name = "") {
+  AlarmEntry alarm;
+  alarm.hour = hour;
+  alarm.minute = minute;
+  alarm.weekdays = weekdays;
+  alarm.enabled = 1;
+  alarm.name = Gbk(name);
+  return alarm;
+}
 
 }  // namespace tockle::test

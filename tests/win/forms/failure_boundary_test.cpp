@@ -8,6 +8,7 @@
 
 #include "forms/failure_boundary_win.h"
 #include "forms/form_win.h"
+#include "tiny_popup_spec.h"
 
 namespace tockle {
 namespace {
@@ -31,18 +32,9 @@ class FailingForm : public Form {
   }
 };
 
-FormSpec FailingSpec() {
-  FormSpec spec;
-  spec.className = L"TockleFailingForm";
-  spec.style = WS_POPUP;
-  spec.width = 100;
-  spec.height = 100;
-  return spec;
-}
-
 TEST(FailureBoundaryTest, AFailedMessageIsRefusedAndTheWindowAnswersTheNext) {
   FailingForm form;
-  ASSERT_TRUE(form.Create(FailingSpec()));
+  ASSERT_TRUE(form.Create(test::TinyPopupSpec(L"TockleFailingForm")));
   EXPECT_EQ(SendMessageW(form.Handle(), kFailingMessage, 0, 0), 0);
   EXPECT_TRUE(IsWindow(form.Handle()));
   EXPECT_EQ(SendMessageW(form.Handle(), kEchoMessage, 42, 0), 42);
@@ -50,7 +42,7 @@ TEST(FailureBoundaryTest, AFailedMessageIsRefusedAndTheWindowAnswersTheNext) {
 
 TEST(FailureBoundaryTest, AFailedPaintStillValidatesTheWindow) {
   FailingForm form;
-  ASSERT_TRUE(form.Create(FailingSpec()));
+  ASSERT_TRUE(form.Create(test::TinyPopupSpec(L"TockleFailingForm")));
   ShowWindow(form.Handle(), SW_SHOWNOACTIVATE);
   InvalidateRect(form.Handle(), nullptr, FALSE);
   UpdateWindow(form.Handle());

@@ -20,6 +20,7 @@
 #include "pump_until.h"
 #include "system/autostart_shortcut_win.h"
 #include "system/settings_effects_win.h"
+#include "tiny_popup_spec.h"
 
 namespace tockle {
 namespace {
@@ -106,12 +107,7 @@ class MessageBoxPresser {
 class SettingsEffectsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    FormSpec spec;
-    spec.className = L"TockleSettingsEffectsTest";
-    spec.style = WS_POPUP;
-    spec.width = 10;
-    spec.height = 10;
-    ASSERT_TRUE(owner_.Create(spec));
+    ASSERT_TRUE(owner_.Create(test::TinyPopupSpec(L"TockleSettingsEffectsTest")));
     const std::wstring executable = ThisExecutable();
     const std::size_t split = executable.find_last_of(L"\\/:") + 1;
     folder_ = executable.substr(0, split);

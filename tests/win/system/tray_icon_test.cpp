@@ -4,20 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "forms/form_win.h"
+#include "tiny_popup_spec.h"
 
 namespace tockle {
 namespace {
 
 class TrayIconTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    FormSpec spec;
-    spec.className = L"TockleTrayTest";
-    spec.style = WS_POPUP;
-    spec.width = 10;
-    spec.height = 10;
-    ASSERT_TRUE(owner_.Create(spec));
-  }
+  void SetUp() override { ASSERT_TRUE(owner_.Create(test::TinyPopupSpec(L"TockleTrayTest"))); }
 
   Form owner_;
 };
