@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "forms/screen_geometry_win.h"
+#include "forms/window_list_win.h"
 #include "reminders/reminder_look.h"
 #include "reminders/reminder_placement.h"
 
@@ -30,8 +31,7 @@ void ReminderWindows::ShowReminder(int32_t kind, std::string_view headline, std:
   ForgetClosedWindows();
   const ReminderNote note = MakeReminderNote(kind, headline, detail);
   std::vector<ScreenRect> open;
-  HWND window = nullptr;
-  while ((window = FindWindowExW(nullptr, window, kReminderWindowClass, nullptr)) != nullptr) {
+  for (HWND window : TopLevelWindowsOfClass(kReminderWindowClass)) {
     open.push_back(WindowBounds(window));
     const ReminderNote* open = ReminderWindow::NoteOf(window);
     if (open && ShowsSameReminder(*open, note)) return;

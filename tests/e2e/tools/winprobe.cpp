@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/window_list_win.h"
+
 namespace {
 
 std::string Utf8(const std::wstring& text) {
@@ -26,12 +28,7 @@ std::string Utf8(const std::wstring& text) {
 }
 
 std::vector<HWND> TopLevelWindows(const std::wstring& className) {
-  std::vector<HWND> found;
-  HWND window = nullptr;
-  while ((window = FindWindowExW(nullptr, window, className.c_str(), nullptr)) != nullptr) {
-    found.push_back(window);
-  }
-  return found;
+  return tockle::TopLevelWindowsOfClass(className.c_str());
 }
 
 bool IsTopmost(HWND window) { return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }

@@ -14,6 +14,7 @@
 #include "core/win_temp_folder.h"
 #include "fake_clock.h"
 #include "forms/screen_scale_win.h"
+#include "forms/window_list_win.h"
 #include "pump_until.h"
 #include "reminders/play_sound_win.h"
 #include "reminders/reminder_look.h"
@@ -54,13 +55,7 @@ class ForwardingHost final : public ReminderHost {
   void RedrawMainWindow() override {}
 };
 
-std::vector<HWND> ReminderWindowHandles() {
-  std::vector<HWND> found;
-  HWND window = nullptr;
-  while ((window = FindWindowExW(nullptr, window, kReminderWindowClass, nullptr)) != nullptr)
-    found.push_back(window);
-  return found;
-}
+std::vector<HWND> ReminderWindowHandles() { return TopLevelWindowsOfClass(kReminderWindowClass); }
 
 HWND WindowShowing(std::string_view headline) {
   for (HWND window : ReminderWindowHandles()) {
