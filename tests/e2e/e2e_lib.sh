@@ -20,12 +20,14 @@ fail() {
   if [[ -n "${RUN_DIR:-}" && -d "$RUN_DIR" ]]; then
     echo "--- Tockle's focused control holds ---" >&2
     probe focused-text "$TOCKLE_CLASS" >&2 || echo "(no focused control)" >&2
+    echo "--- windows of Tockle's class ---" >&2
+    probe find "$TOCKLE_CLASS" >&2 || echo "(none)" >&2
     echo "--- data file ---" >&2
     if [[ -f "$DATA_FILE" ]]; then iconv -f CP936 -t UTF-8 "$DATA_FILE" | tr -d '\r' >&2; else echo "(none)" >&2; fi
   fi
   if [[ -n "${RUN_DIR:-}" && -s "$RUN_DIR/probe.log" ]]; then
     echo "--- last probes ---" >&2
-    tail -n 5 "$RUN_DIR/probe.log" >&2
+    tail -n 8 "$RUN_DIR/probe.log" >&2
   fi
   if [[ -n "${RUN_DIR:-}" && -s "$RUN_DIR/wine.log" ]]; then
     echo "--- wine output ---" >&2
