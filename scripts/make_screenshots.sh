@@ -24,17 +24,20 @@ wine_env_use_prefix "$build/wine/template" "$WINE_ENV_SCRATCH/prefix"
 readonly MAIN_CLASS=TockleClock
 readonly REMINDER_CLASS=TockleClockX
 readonly WAIT_SECONDS=30
-# Half an hour before the alarm for the pages, then a jump to just before it. No birthday
+# Half an hour before the alarm for the pages, the clock standing still so that every run
+# shows the same second; then a jump to just before the alarm, the clock running. No birthday
 # or schedule is due within its advance notice then, so the one reminder is the alarm's.
-readonly PAGES_TIME="@2026-12-13 08:30:00"
-readonly ALARM_TIME="@2026-12-13 08:59:57"
+readonly PAGES_TIME="2026-12-13 08:30:00"
+readonly ALARM_TIME="2026-12-13 08:59:57"
 readonly TAB_WIDTH=32
 readonly TAB_ROW_MIDDLE=10
 readonly PAGE_NAMES=(alarms stopwatch countdowns birthdays schedules settings)
 
 clock_file="$WINE_ENV_SCRATCH/clock"
 echo "$PAGES_TIME" >"$clock_file"
-faked_clock=(env LD_PRELOAD="$faketime_library" FAKETIME_TIMESTAMP_FILE="$clock_file" FAKETIME_NO_CACHE=1)
+# Wine's timers run on the monotonic clock, which must keep going while the time stands.
+faked_clock=(env LD_PRELOAD="$faketime_library" FAKETIME_TIMESTAMP_FILE="$clock_file" FAKETIME_NO_CACHE=1
+  FAKETIME_DONT_FAKE_MONOTONIC=1)
 # Only Tockle runs on the faked clock: with the server faked too, Tockle never made its window.
 wine_env_start_server
 
@@ -55,12 +58,32 @@ probe() { "$WINE64" "$build/winprobe.exe" "$@" 2>/dev/null; }
 field() { probe find "$1" | head -n 1 | tr ' ' '\n' | sed -n "s/^$2=//p"; }
 settle() { probe idle "$MAIN_CLASS" "$WAIT_SECONDS" >/dev/null || { echo "make_screenshots: Tockle did not settle" >&2; exit 1; }; }
 
-# shoot CLASS NAME: the whole window of that class into docs/images/NAME.png.
+# as_colour: the one pixel of ImageMagick's txt: output, as RRGGBB.
+as_colour() { sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tail -n 1 | tr a-f A-F; }
+
+# hover_gone PAGE: the black outline of the hovered tab is off that tab's corner. Wine
+# notices the pointer has left a window on a timer of its own, after the program went idle.
+hover_gone() {
+  local corner
+  corner=$(import -display "$DISPLAY" -window root -crop "1x1+$((client_left + $1 * TAB_WIDTH))+$client_top" \
+    +repage -depth 8 txt:- | as_colour)
+  [[ "$corner" != 000000 ]]
+}
+
+# shoot CLASS NAME [RRGGBB]: the whole window of that class into docs/images/NAME.png. With a
+# colour, a flashing window is taken again until its pixel at (10, 10) shows that colour.
 shoot() {
-  local left top width height
+  local left top width height picture="$images/$2.png"
   left=$(field "$1" left) top=$(field "$1" top) width=$(field "$1" width) height=$(field "$1" height)
-  import -display "$DISPLAY" -window root -crop "${width}x${height}+${left}+${top}" +repage "$images/$2.png"
-  echo "make_screenshots: $images/$2.png"
+  for _ in $(seq 100); do
+    import -display "$DISPLAY" -window root -crop "${width}x${height}+${left}+${top}" +repage "$picture"
+    if [[ -z "${3:-}" || "$(convert "$picture" -crop 1x1+10+10 -depth 8 txt:- | as_colour)" == "$3" ]]; then
+      echo "make_screenshots: $picture"
+      return 0
+    fi
+  done
+  echo "make_screenshots: $2 never showed $3" >&2
+  exit 1
 }
 
 (cd "$run" && exec "${faked_clock[@]}" "$WINE64" Tockle.exe </dev/null >"$run/wine.log" 2>&1) &
@@ -77,13 +100,17 @@ for page in "${!PAGE_NAMES[@]}"; do
   # Off the window, so no hover shows in the picture.
   xdotool mousemove 0 0
   settle
+  wine_env_wait_for "$WAIT_SECONDS" hover_gone "$page" ||
+    { echo "make_screenshots: the tab's hover stayed after the pointer left" >&2; exit 1; }
   shoot "$MAIN_CLASS" "${PAGE_NAMES[$page]}"
 done
 
 # The main window stands where the reminder opens: hide it first.
 probe command "$MAIN_CLASS" 8002 >/dev/null
 probe wait "$MAIN_CLASS" hidden "$WAIT_SECONDS" >/dev/null
-echo "$ALARM_TIME" >"$clock_file"
+# An offset from the real clock, so that the faked one runs on from the alarm time.
+printf '%+d\n' $(($(date -d "$ALARM_TIME" +%s) - $(date +%s))) >"$clock_file"
 probe wait "$REMINDER_CLASS" visible 60 >/dev/null || { echo "make_screenshots: the alarm opened no reminder" >&2; exit 1; }
 probe idle "$REMINDER_CLASS" "$WAIT_SECONDS" >/dev/null || true
-shoot "$REMINDER_CLASS" reminder
+# The band's own colour, not the faded one of the other flash phase.
+shoot "$REMINDER_CLASS" reminder 6A5ACD
