@@ -329,6 +329,11 @@ LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
+    // Sent to every top-level window when the clock is set. Hidden, the tick may be asleep
+    // until the next minute by the old clock; it looks at the new time at once instead.
+    case WM_TIMECHANGE:
+      if (timer1_) OnTimer();
+      return 0;
     case kLayoutMessage:
       if (wParam == kLayoutMessage) {
         RECT client;

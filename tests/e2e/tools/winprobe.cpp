@@ -203,7 +203,8 @@ int Usage() {
       "winprobe find CLASS | find-title TITLE | count CLASS | wait CLASS exists|gone|visible|hidden|painted "
       "SECONDS\n"
       "         idle CLASS SECONDS | focused-text CLASS\n"
-      "         command CLASS ID | close CLASS | processes EXE_NAME | paint-time EXE CLASS\n",
+      "         command CLASS ID | close CLASS | time-changed CLASS | processes EXE_NAME | paint-time EXE "
+      "CLASS\n",
       stderr);
   return 2;
 }
@@ -226,6 +227,8 @@ int wmain(int argc, wchar_t** argv) {
   if (verb == L"focused-text") return PrintFocusedText(name);
   if (verb == L"command" && argc == 4) return Post(name, WM_COMMAND, static_cast<WPARAM>(_wtoi(argv[3])));
   if (verb == L"close") return Post(name, WM_CLOSE, 0);
+  // What Windows tells every top-level window once the clock has been set.
+  if (verb == L"time-changed") return Post(name, WM_TIMECHANGE, 0);
   if (verb == L"processes") {
     std::printf("%d\n", CountProcesses(name));
     return 0;
