@@ -110,6 +110,8 @@ probe command "$MAIN_CLASS" 8002 >/dev/null
 probe wait "$MAIN_CLASS" hidden "$WAIT_SECONDS" >/dev/null
 # An offset from the real clock, so that the faked one runs on from the alarm time.
 printf '%+d\n' $(($(date -d "$ALARM_TIME" +%s) - $(date +%s))) >"$clock_file"
+# What Windows tells every top-level window once the clock has been set.
+probe time-changed "$MAIN_CLASS" >/dev/null
 probe wait "$REMINDER_CLASS" visible 60 >/dev/null || { echo "make_screenshots: the alarm opened no reminder" >&2; exit 1; }
 probe idle "$REMINDER_CLASS" "$WAIT_SECONDS" >/dev/null || true
 # The band's own colour, not the faded one of the other flash phase.
