@@ -11,6 +11,11 @@
 namespace tockle {
 namespace {
 
+std::u16string Number(int i) {
+  const std::string digits = std::to_string(i);
+  return {digits.begin(), digits.end()};
+}
+
 AppData DataWithEntries(int count) {
   AppData data;
   for (int i = 0; i < count; ++i) {
@@ -19,12 +24,12 @@ AppData DataWithEntries(int count) {
     alarm.minute = i % 60;
     alarm.weekdays = {1, 0, 1, 0, 1, 0, 0};
     alarm.enabled = -1;
-    alarm.name = Utf16ToGbk(u"每天早上起床的闹钟") + std::to_string(i);
+    alarm.name = u"每天早上起床的闹钟" + Number(i);
     data.alarms.push_back(alarm);
     data.stopwatch.times.push_back(static_cast<uint32_t>(i) * 1000u);
     data.countdowns.push_back({i});
     BirthdayEntry birthday;
-    birthday.name = Utf16ToGbk(u"小明") + std::to_string(i);
+    birthday.name = u"小明" + Number(i);
     birthday.calendarKind = i % 3;
     birthday.year = 1950 + i % 70;
     birthday.month = 1 + i % 12;

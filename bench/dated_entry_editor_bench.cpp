@@ -30,15 +30,16 @@ void BM_ConfirmDatedEntry(benchmark::State& state, DatedList list) {
   entries = bench::RandomDatedEntries(static_cast<int>(state.range(0)), 29);
   const test::FakeClock clock{{2021, 6, 1, 12, 0, 0}, 0};
   SilentPrompts prompts;
-  int next = 0;
+  std::size_t next = 0;
   for (auto _ : state) {
-    const DatedEntryTarget target{list, next};
-    DatedEntryFields fields = InitialDatedEntryFields(data, target, clock.Now());
+    const DatedEntryTarget target{list, EntryIdAt(data, entries, next)};
+    const DatedEntryFields opened = InitialDatedEntryFields(data, target, clock.Now());
+    DatedEntryFields fields = opened;
     fields.when = WithDate(
         fields.when, YmdFromDate(DateFromYmd(fields.when.year, fields.when.month, fields.when.day + 1)));
     fields.lunar = LunarChoiceForDate({fields.when.year, fields.when.month, fields.when.day});
-    benchmark::DoNotOptimize(ConfirmDatedEntry(data, file, clock, target, fields, prompts));
-    next = (next + 1) % static_cast<int>(entries.size());
+    benchmark::DoNotOptimize(ConfirmDatedEntry(data, file, clock, target, opened, fields, prompts));
+    next = (next + 1) % entries.size();
   }
 }
 BENCHMARK_CAPTURE(BM_ConfirmDatedEntry, birthdays, DatedList::kBirthdays)

@@ -10,7 +10,7 @@ namespace {
 
 void FillLists(AppData& data) {
   BirthdayEntry entry;
-  entry.name = Utf16ToGbk(u"妈妈的生日");
+  entry.name = u"妈妈的生日";
   entry.daysLeft = 12;
   entry.age = 60;
   entry.repeatRule = kRepeatYearly;
@@ -44,7 +44,7 @@ std::vector<BirthdayEntry> LongDatedList(int entries) {
   std::vector<BirthdayEntry> list(entries);
   for (int i = 0; i < entries; ++i) {
     BirthdayEntry& entry = list[i];
-    entry.name = Utf16ToGbk(u"妈妈的生日");
+    entry.name = u"妈妈的生日";
     entry.calendarKind = i % 3;
     entry.year = 1950 + i % 70;
     entry.month = 1 + i % 12;

@@ -21,7 +21,8 @@ inline std::vector<BirthdayEntry> RandomDatedEntries(int count, int lastDay) {
   std::vector<BirthdayEntry> entries(count);
   for (int i = 0; i < count; ++i) {
     BirthdayEntry& entry = entries[i];
-    entry.name = "entry " + std::to_string(i);
+    const std::string name = "entry " + std::to_string(i);
+    entry.name.assign(name.begin(), name.end());
     entry.calendarKind = kind(random);
     entry.repeatRule = rule(random);
     entry.year = year(random);

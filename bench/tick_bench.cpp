@@ -17,7 +17,7 @@ constexpr int kStopwatchPage = 1;
 
 class QuietHost final : public ReminderHost {
  public:
-  void ShowReminder(int32_t, std::string_view, std::string_view) override {}
+  void ShowReminder(int32_t, std::u16string_view, std::u16string_view) override {}
   void RedrawMainWindow() override {}
 };
 
@@ -31,11 +31,11 @@ AppData LargeData() {
     alarm.minute = minute(random);
     for (uint8_t& weekday : alarm.weekdays) weekday = static_cast<uint8_t>(flag(random));
     alarm.enabled = 1;
-    alarm.name = "alarm";
+    alarm.name = u"alarm";
     data.alarms.push_back(alarm);
 
     BirthdayEntry entry;
-    entry.name = "entry";
+    entry.name = u"entry";
     entry.daysLeft = days(random);
     entry.advanceDays = 3;
     data.birthdays.push_back(entry);

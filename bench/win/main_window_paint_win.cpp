@@ -93,7 +93,7 @@ class PaintedWindow final : public Form, private MainWindowHost {
  private:
   void FillLists() {
     AlarmEntry alarm;
-    alarm.name = Utf16ToGbk(u"起床");
+    alarm.name = u"起床";
     alarm.hour = 7;
     alarm.minute = 30;
     alarm.weekdays = {1, 1, 1, 1, 1, 0, 0};
@@ -102,7 +102,7 @@ class PaintedWindow final : public Form, private MainWindowHost {
     data_.stopwatch.times = {61234, 1000, 2000, 30000};
     data_.countdowns = {{90}, {3700}, {600}};
     BirthdayEntry entry;
-    entry.name = Utf16ToGbk(u"妈妈的生日");
+    entry.name = u"妈妈的生日";
     entry.daysLeft = 12;
     entry.age = 60;
     entry.repeatRule = kRepeatYearly;

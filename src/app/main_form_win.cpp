@@ -2,6 +2,7 @@
 #include "app/main_form_win.h"
 
 #include "core/app_data_file.h"
+#include "core/entry_tags.h"
 #include "core/settings.h"
 #include "core/settings_keys.h"
 #include "editors/alarm_editor_win.h"
@@ -163,7 +164,7 @@ void MainForm::OnTimer() {
   timer1_->SetEnabled(true);
 }
 
-void MainForm::ShowReminder(int32_t kind, std::string_view headline, std::string_view detail) {
+void MainForm::ShowReminder(int32_t kind, std::u16string_view headline, std::u16string_view detail) {
   reminderWindows_->ShowReminder(kind, headline, detail);
 }
 
@@ -220,12 +221,18 @@ bool MainForm::PointerStillOverWindow() const {
 
 // The editors run their modal loops once the click's button-up has been handled: a loop
 // nested in that handler leaves Wine delivering no further clicks to this window.
-void MainForm::OpenAlarmEditor(int entry) { PostMessageW(Handle(), kOpenAlarmEditor, entry, 0); }
+// Posted by id, not position: the lists may be re-sorted before the editor opens.
+void MainForm::OpenAlarmEditor(int entry) {
+  const uint32_t id = entry == kNewEntry ? kNoEntryId : EntryIdAt(data_, data_.alarms, entry);
+  PostMessageW(Handle(), kOpenAlarmEditor, id, 0);
+}
 
 void MainForm::OpenCountdownEditor() { PostMessageW(Handle(), kOpenCountdownEditor, 0, 0); }
 
 void MainForm::OpenDatedEntryEditor(DatedList list, int entry) {
-  PostMessageW(Handle(), kOpenDatedEntryEditor, static_cast<WPARAM>(list), static_cast<LPARAM>(entry));
+  auto& entries = list == DatedList::kBirthdays ? data_.birthdays : data_.schedules;
+  const uint32_t id = entry == kNewEntry ? kNoEntryId : EntryIdAt(data_, entries, entry);
+  PostMessageW(Handle(), kOpenDatedEntryEditor, static_cast<WPARAM>(list), static_cast<LPARAM>(id));
 }
 
 SettingsHost& MainForm::Settings() { return *settingsEffects_; }
@@ -305,14 +312,14 @@ LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
       return 1;
     case kOpenAlarmEditor:
-      tockle::OpenAlarmEditor(Handle(), data_, file_, clock_, static_cast<int>(wParam));
+      tockle::OpenAlarmEditor(Handle(), data_, file_, clock_, static_cast<uint32_t>(wParam));
       return 0;
     case kOpenCountdownEditor:
       tockle::OpenCountdownEditor(Handle(), data_, file_, clock_);
       return 0;
     case kOpenDatedEntryEditor:
-      tockle::OpenDateEntryEditor(Handle(), data_, file_, clock_, static_cast<DatedList>(wParam),
-                                  static_cast<int>(lParam));
+      tockle::OpenDatedEntryEditor(Handle(), data_, file_, clock_, static_cast<DatedList>(wParam),
+                                   static_cast<uint32_t>(lParam));
       return 0;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_CLOSE) {

@@ -63,7 +63,7 @@ class MainForm : public Form, private StartupEffects, private MainWindowHost, pr
   SettingsHost& Settings() override;
 
   // ReminderHost
-  void ShowReminder(int32_t kind, std::string_view headline, std::string_view detail) override;
+  void ShowReminder(int32_t kind, std::u16string_view headline, std::u16string_view detail) override;
   void RedrawMainWindow() override;
 
   bool PointerStillOverWindow() const;

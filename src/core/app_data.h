@@ -1,5 +1,6 @@
-// The one collection of user data and options, and its records. Record text
-// (names, option texts) is GBK bytes: the data file's own form.
+// The one collection of user data and options, and its records. Names are
+// UTF-16, so every character a UTF-8 or UTF-16 data file holds survives; option
+// texts are GBK bytes.
 #pragma once
 
 #include <array>
@@ -9,17 +10,35 @@
 
 namespace tockle {
 
-// Fixed text fields keep their width minus one byte.
+// Fixed text fields keep their width minus one byte; a name's bytes are counted
+// as GBK writes them.
 constexpr std::size_t kNameBytes = 49;
+
+// Tells an entry apart while its list is re-sorted or changed around it, for as
+// long as an editor has it open; 0 until something asks for it. Not stored, and
+// never makes two records with the same data unequal.
+struct EntryTag {
+  uint32_t id = 0;
+
+  bool operator==(const EntryTag&) const { return true; }
+};
 constexpr std::size_t kOptionBytes = 99;
 
+// Hands out the EntryTag ids; like the tags, no part of the data.
+struct EntryIds {
+  uint32_t last = 0;
+
+  bool operator==(const EntryIds&) const { return true; }
+};
+
 struct AlarmEntry {
-  std::string name;
+  std::u16string name;
   int32_t hour = 0;
   int32_t minute = 0;
   std::array<uint8_t, 7> weekdays{};  // Monday first; all zero = one-off alarm
   int32_t enabled = 0;
   int32_t fired = 0;  // not stored
+  EntryTag tag;
 
   bool operator==(const AlarmEntry&) const = default;
 };
@@ -53,7 +72,7 @@ enum RepeatRule : int32_t {
 };
 
 struct BirthdayEntry {
-  std::string name;
+  std::u16string name;
   int32_t calendarKind = kGregorian;
   int32_t year = 0;
   int32_t month = 0;
@@ -65,6 +84,7 @@ struct BirthdayEntry {
   int32_t age = 0;                   // computed
   int32_t daysLeft = 0;              // computed
   int32_t reminded = 0;              // not stored
+  EntryTag tag;
 
   bool operator==(const BirthdayEntry&) const = default;
 };
@@ -87,6 +107,7 @@ struct AppData {
   std::vector<ScheduleEntry> schedules;
   AppSettings settings;
   int32_t page = 0;  // restored from "区域"; held by the view state once the window runs
+  EntryIds entryIds;
 
   bool operator==(const AppData&) const = default;
 };

@@ -25,6 +25,24 @@ std::string CountdownSection() { return Section(u"计时"); }
 std::string BirthdaySection() { return Section(u"生日"); }
 std::string ScheduleSection() { return Section(u"日程"); }
 
+bool AnyLine(std::u16string_view) { return true; }
+
+std::u16string AlarmWrittenFor(std::u16string_view line) { return FormatAlarm(ParseAlarm(line)); }
+std::u16string StopwatchTimeWrittenFor(std::u16string_view line) {
+  return FormatStopwatchTime(ParseStopwatchTime(line));
+}
+std::u16string CountdownWrittenFor(std::u16string_view line) { return FormatCountdown(ParseCountdown(line)); }
+bool HoldsBirthday(std::u16string_view line) { return ParseBirthday(line).has_value(); }
+std::u16string BirthdayWrittenFor(std::u16string_view line) { return FormatBirthday(*ParseBirthday(line)); }
+bool HoldsSchedule(std::u16string_view line) { return ParseSchedule(line).has_value(); }
+std::u16string ScheduleWrittenFor(std::u16string_view line) { return FormatSchedule(*ParseSchedule(line)); }
+
+constexpr ListSyntax kAlarmSyntax{AnyLine, AlarmWrittenFor};
+constexpr ListSyntax kStopwatchSyntax{AnyLine, StopwatchTimeWrittenFor};
+constexpr ListSyntax kCountdownSyntax{AnyLine, CountdownWrittenFor};
+constexpr ListSyntax kBirthdaySyntax{HoldsBirthday, BirthdayWrittenFor};
+constexpr ListSyntax kScheduleSyntax{HoldsSchedule, ScheduleWrittenFor};
+
 template <typename Entry, typename Parse>
 std::vector<Entry> ParseLines(const std::vector<std::u16string>& lines, Parse parse) {
   std::vector<Entry> entries;
@@ -33,9 +51,42 @@ std::vector<Entry> ParseLines(const std::vector<std::u16string>& lines, Parse pa
   return entries;
 }
 
+// Lines without an entry in them stay in the file and out of the list.
+template <typename Entry, typename Parse>
+std::vector<Entry> ParseEntryLines(const std::vector<std::u16string>& lines, Parse parse) {
+  std::vector<Entry> entries;
+  entries.reserve(lines.size());
+  for (const auto& line : lines) {
+    if (std::optional<Entry> entry = parse(line)) entries.push_back(std::move(*entry));
+  }
+  return entries;
+}
+
+// A GBK file's names keep their 49 bytes; the Unicode files hold names whole.
+template <typename Entry>
+void CutNamesOfGbkFile(std::vector<Entry>& entries, const DataFileSnapshot& file) {
+  if (file.Encoding() != FileEncoding::kGbk) return;
+  for (auto& entry : entries) {
+    const std::string gbk = Utf16ToGbk(entry.name);
+    if (gbk.size() > kNameBytes) entry.name = GbkToUtf16(CutToBytes(gbk, kNameBytes));
+  }
+}
+
+template <typename Entry, typename Format>
+std::vector<std::u16string> FormatAll(const std::vector<Entry>& entries, Format format) {
+  std::vector<std::u16string> values;
+  values.reserve(entries.size());
+  for (const auto& entry : entries) values.push_back(format(entry));
+  return values;
+}
+
 std::vector<AlarmEntry> LoadAlarms(const DataFileSnapshot& file) {
   const auto lines = file.ReadSectionLines(AlarmSection());
-  if (!lines.empty()) return ParseLines<AlarmEntry>(lines, ParseAlarm);
+  if (!lines.empty()) {
+    std::vector<AlarmEntry> alarms = ParseLines<AlarmEntry>(lines, ParseAlarm);
+    CutNamesOfGbkFile(alarms, file);
+    return alarms;
+  }
   std::vector<AlarmEntry> alarms;
   for (const int32_t hour : kDefaultAlarmHours) {
     AlarmEntry alarm;
@@ -96,10 +147,12 @@ void LoadAppData(AppData& data, DataFile& dataFile, const Clock& clock, StartupE
 
   const LocalTime now = clock.Now();
   const DateValue today = DateFromYmd(now.year, now.month, now.day);
-  data.birthdays = ParseLines<BirthdayEntry>(file.ReadSectionLines(BirthdaySection()), ParseBirthday);
+  data.birthdays = ParseEntryLines<BirthdayEntry>(file.ReadSectionLines(BirthdaySection()), ParseBirthday);
+  CutNamesOfGbkFile(data.birthdays, file);
   UpdateBirthdayDates(data.birthdays, today);
   SortBirthdays(data.birthdays);
-  data.schedules = ParseLines<ScheduleEntry>(file.ReadSectionLines(ScheduleSection()), ParseSchedule);
+  data.schedules = ParseEntryLines<ScheduleEntry>(file.ReadSectionLines(ScheduleSection()), ParseSchedule);
+  CutNamesOfGbkFile(data.schedules, file);
   UpdateScheduleDates(data.schedules, today);
   SortSchedules(data.schedules);
 
@@ -110,23 +163,23 @@ void LoadAppData(AppData& data, DataFile& dataFile, const Clock& clock, StartupE
 }
 
 void SaveAlarms(const AppData& data, DataFile& file) {
-  file.WriteList(AlarmSection(), FormatAlarms(data.alarms));
+  file.WriteList(AlarmSection(), FormatAll(data.alarms, FormatAlarm), kAlarmSyntax);
 }
 
 void SaveStopwatch(const AppData& data, DataFile& file) {
-  file.WriteList(StopwatchSection(), FormatStopwatchTimes(data.stopwatch.times));
+  file.WriteList(StopwatchSection(), FormatAll(data.stopwatch.times, FormatStopwatchTime), kStopwatchSyntax);
 }
 
 void SaveCountdowns(const AppData& data, DataFile& file) {
-  file.WriteList(CountdownSection(), FormatCountdowns(data.countdowns));
+  file.WriteList(CountdownSection(), FormatAll(data.countdowns, FormatCountdown), kCountdownSyntax);
 }
 
 void SaveBirthdays(const AppData& data, DataFile& file) {
-  file.WriteList(BirthdaySection(), FormatBirthdays(data.birthdays));
+  file.WriteList(BirthdaySection(), FormatAll(data.birthdays, FormatBirthday), kBirthdaySyntax);
 }
 
 void SaveSchedules(const AppData& data, DataFile& file) {
-  file.WriteList(ScheduleSection(), FormatSchedules(data.schedules));
+  file.WriteList(ScheduleSection(), FormatAll(data.schedules, FormatSchedule), kScheduleSyntax);
 }
 
 }  // namespace tockle

@@ -12,33 +12,6 @@ namespace {
 
 constexpr std::u16string_view kLineBreak = u"\r\n";
 
-std::u16string_view TrimSpaces(std::u16string_view text) {
-  while (!text.empty() && text.front() == u' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == u' ') text.remove_suffix(1);
-  return text;
-}
-
-char16_t AsciiUpper(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c; }
-
-// `upper` is already upper-cased.
-bool EqualsInAsciiUpperCase(std::u16string_view text, std::u16string_view upper) {
-  return text.size() == upper.size() && std::equal(text.begin(), text.end(), upper.begin(),
-                                                   [](char16_t a, char16_t b) { return AsciiUpper(a) == b; });
-}
-
-bool IsHeaderLine(std::u16string_view line) {
-  return !line.empty() && line.front() == u'[' && line.back() == u']';
-}
-
-std::u16string WithoutBrackets(std::u16string_view line) {
-  std::u16string kept;
-  kept.reserve(line.size());
-  for (const char16_t c : line) {
-    if (c != u'[' && c != u']') kept.push_back(c);
-  }
-  return kept;
-}
-
 // A value with a line break in it would split into lines of its own and could
 // even open a section; breaks never belong to a single-line value.
 std::string OnOneLine(std::string_view gbk) {
@@ -55,23 +28,12 @@ DataFile::DataFile(std::u16string path, FileSystem& files) : path_(std::move(pat
 DataFileSnapshot::DataFileSnapshot(std::string_view bytes) : document_(bytes) {}
 
 std::vector<std::u16string> DataFileSnapshot::ReadSectionLines(std::string_view section) const {
-  // Appended piece by piece: GCC 12 mistakes u"[" + a temporary for an overlapping copy.
-  std::u16string header(u"[");
-  header += GbkToUtf16(section);
-  header += u"]";
-  for (auto& c : header) c = AsciiUpper(c);
   std::vector<std::u16string> entries;
-  bool inside = false;
-  for (std::size_t i = 0; i < document_.LineCount(); ++i) {
-    const std::u16string_view line = document_.LineText(i);
-    const std::u16string_view trimmed = TrimSpaces(line);
-    if (trimmed.empty()) continue;
-    if (!inside) {
-      inside = EqualsInAsciiUpperCase(line, header);
-      continue;
-    }
-    if (IsHeaderLine(line)) break;
-    if (line.find(u'=') != std::u16string_view::npos) entries.push_back(WithoutBrackets(trimmed));
+  const std::optional<ListSectionLines> found = FindListSection(document_, GbkToUtf16(section));
+  if (!found) return entries;
+  entries.reserve(found->candidates.size());
+  for (const std::size_t line : found->candidates) {
+    entries.emplace_back(EntryLineText(document_.LineText(line)));
   }
   return entries;
 }
@@ -151,21 +113,12 @@ bool DataFile::DeleteSection(std::string_view section) {
   return Edit([&](IniDocument& document) { document.RemoveSection(sectionText); });
 }
 
-bool DataFile::WriteList(std::string_view section, const std::vector<std::string>& values) {
-  // One conversion for the whole block keeps a long list's save linear and cheap.
-  std::string block;
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    block += std::to_string(i);
-    block += '=';
-    block += OnOneLine(values[i]);
-    block += '\n';
-  }
+bool DataFile::WriteList(std::string_view section, const std::vector<std::u16string>& values,
+                         const ListSyntax& syntax) {
   const std::u16string sectionText = GbkToUtf16(section);
-  const std::u16string entryLines = GbkToUtf16(block);
-  return Edit([&](IniDocument& document) {
-    document.RemoveSection(sectionText);
-    if (!values.empty()) document.AppendSection(sectionText, entryLines);
-  });
+  return Edit([&](IniDocument& document) { RewriteListSection(document, sectionText, values, syntax); });
 }
+
+FileEncoding DataFile::Encoding() const { return EncodingOf(files_->Read(path_).value_or(std::string())); }
 
 }  // namespace tockle

@@ -10,6 +10,7 @@
 
 #include "core/file_io.h"
 #include "core/ini_document.h"
+#include "core/list_section.h"
 
 namespace tockle {
 
@@ -28,11 +29,12 @@ class DataFileSnapshot {
   // The file's bytes, in any of the encodings IniDocument reads.
   explicit DataFileSnapshot(std::string_view bytes);
 
-  // The section's entry lines ("key=value", trimmed, "[" and "]" removed), in
-  // UTF-16 so that parsing never splits a double-byte character.
+  // The section's lines with "=" in them ("key=value", trimmed), in UTF-16 so
+  // that parsing never splits a double-byte character.
   std::vector<std::u16string> ReadSectionLines(std::string_view section) const;
   // A missing key or file gives `defaultValue`; a present empty value gives "".
   std::string ReadKey(std::string_view section, std::string_view key, std::string_view defaultValue) const;
+  FileEncoding Encoding() const { return document_.Encoding(); }
 
  private:
   IniDocument document_;
@@ -65,9 +67,13 @@ class DataFile {
   // write does not touch keep their bytes, and the file keeps its encoding.
   bool WriteKey(std::string_view section, std::string_view key, std::string_view value);
   bool DeleteSection(std::string_view section);
-  // The section removed and appended anew at the end with keys "0", "1", ... in
-  // order, in one rewrite; an empty list leaves it absent.
-  bool WriteList(std::string_view section, const std::vector<std::string>& values);
+  // Keys "0", "1", ... in list order, in one rewrite that changes only the
+  // entry lines whose key or value changed (see RewriteListSection).
+  bool WriteList(std::string_view section, const std::vector<std::u16string>& values,
+                 const ListSyntax& syntax);
+
+  // The encoding the file keeps its text in; GBK for a file not yet made.
+  FileEncoding Encoding() const;
 
  private:
   template <typename Change>

@@ -111,4 +111,47 @@ std::string CutToBytes(std::string_view gbk, std::size_t maxBytes) {
   return std::string(gbk.substr(0, end));
 }
 
+namespace {
+
+bool IsHighUnit(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowUnit(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// UTF-16 units of the character at `at`.
+std::size_t CharacterUnits(std::u16string_view text, std::size_t at) {
+  return IsHighUnit(text[at]) && at + 1 < text.size() && IsLowUnit(text[at + 1]) ? 2 : 1;
+}
+
+std::size_t CharacterWidth(std::u16string_view text, std::size_t at) {
+  if (text[at] < 0x80) return 1;
+  return CharacterUnits(text, at) == 2 ? 4 : 2;
+}
+
+}  // namespace
+
+std::size_t GbkWidth(std::u16string_view text) {
+  std::size_t width = 0;
+  for (std::size_t at = 0; at < text.size(); at += CharacterUnits(text, at))
+    width += CharacterWidth(text, at);
+  return width;
+}
+
+std::u16string_view CutToGbkWidth(std::u16string_view text, std::size_t maxBytes) {
+  std::size_t width = 0;
+  std::size_t at = 0;
+  while (at < text.size() && width + CharacterWidth(text, at) <= maxBytes) {
+    width += CharacterWidth(text, at);
+    at += CharacterUnits(text, at);
+  }
+  return text.substr(0, at);
+}
+
+std::optional<std::u16string> FirstCharacterOutsideGbk(std::u16string_view text) {
+  for (std::size_t at = 0; at < text.size(); at += CharacterUnits(text, at)) {
+    const std::u16string_view character = text.substr(at, CharacterUnits(text, at));
+    if (character == u"?") continue;
+    if (Utf16ToGbk(character) == "?") return std::u16string(character);
+  }
+  return std::nullopt;
+}
+
 }  // namespace tockle

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,5 +24,14 @@ constexpr bool IsGbkLeadByte(unsigned char byte) { return byte >= 0x81 && byte <
 
 // The longest prefix of at most maxBytes bytes that ends on a character boundary.
 std::string CutToBytes(std::string_view gbk, std::size_t maxBytes);
+
+// The bytes GBK gives each character: 1 for ASCII, 2 for the rest of the basic
+// plane, and 4 for a character beyond it, as GB18030 writes it.
+std::size_t GbkWidth(std::u16string_view text);
+// The longest prefix of at most that width, whole characters only.
+std::u16string_view CutToGbkWidth(std::u16string_view text, std::size_t maxBytes);
+
+// The first character (one or two UTF-16 units) that GBK has no form for.
+std::optional<std::u16string> FirstCharacterOutsideGbk(std::u16string_view text);
 
 }  // namespace tockle

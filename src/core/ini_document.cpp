@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "core/gbk_text.h"
 
@@ -233,6 +234,32 @@ void IniDocument::AppendSection(std::u16string_view section, std::u16string_view
     lines_.push_back(MadeLine(std::u16string(entryLines.substr(0, end))));
     entryLines.remove_prefix(end == std::u16string_view::npos ? entryLines.size() : end + 1);
   }
+}
+
+void IniDocument::ReplaceLine(std::size_t index, std::u16string text) {
+  lines_[index] = MadeLine(std::move(text));
+}
+
+void IniDocument::InsertLines(std::size_t at, std::vector<std::u16string> texts) {
+  std::vector<Line> made;
+  made.reserve(texts.size());
+  for (auto& text : texts) made.push_back(MadeLine(std::move(text)));
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::make_move_iterator(made.begin()),
+                std::make_move_iterator(made.end()));
+}
+
+void IniDocument::RemoveLines(const std::vector<std::size_t>& indexes) {
+  std::size_t kept = 0;
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (next < indexes.size() && indexes[next] == i) {
+      ++next;
+      continue;
+    }
+    if (kept != i) lines_[kept] = std::move(lines_[i]);
+    ++kept;
+  }
+  lines_.resize(kept);
 }
 
 std::string IniDocument::Encoded(std::u16string_view text) const {

@@ -35,6 +35,12 @@ class IniDocument {
   // `entryLines` holds "key=value" lines separated by LF.
   void AppendSection(std::u16string_view section, std::u16string_view entryLines);
 
+  // Line edits by index, for a writer that knows which lines it means to change.
+  void ReplaceLine(std::size_t index, std::u16string text);
+  void InsertLines(std::size_t at, std::vector<std::u16string> texts);
+  // `indexes` ascending.
+  void RemoveLines(const std::vector<std::size_t>& indexes);
+
   // The byte-order mark and every untouched line as they were read; new and
   // changed lines in the file's encoding, ending as the file's first line does
   // (CR LF in a new file).

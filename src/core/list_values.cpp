@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 
-#include "core/gbk_text.h"
 #include "core/repeat_rule_texts.h"
 
 namespace tockle {
@@ -13,37 +13,14 @@ namespace {
 
 constexpr std::u16string_view kWeekdayChars = u"一二三四五六日";
 constexpr std::u16string_view kYes = u"是";
+constexpr std::u16string_view kNo = u"否";
 constexpr std::u16string_view kGregorianText = u"公历";
 constexpr std::u16string_view kLunarText = u"农历";
 constexpr std::u16string_view kLeapMark = u"闰";
-constexpr int kBirthdayParts = 4;
-constexpr int kScheduleParts = 5;
-// The advance is the single byte after "提前" (four GBK bytes).
-constexpr std::size_t kAdvanceDigitByte = 4;
+constexpr std::size_t kBirthdayParts = 4;
+constexpr std::size_t kScheduleParts = 5;
+constexpr std::u16string_view kAdvanceHead = u"提前";
 constexpr int64_t kNumberCap = int64_t{1} << 40;
-
-// The marker texts in GBK, converted once per save rather than once per entry.
-struct GbkMarkers {
-  std::string hour = Utf16ToGbk(u"时");
-  std::string minute = Utf16ToGbk(u"分");
-  std::array<std::string, 7> weekdays;
-  std::string yes = Utf16ToGbk(kYes);
-  std::string no = Utf16ToGbk(u"否");
-  std::string gregorian = Utf16ToGbk(kGregorianText);
-  std::string lunar = Utf16ToGbk(kLunarText);
-  std::string year = Utf16ToGbk(u"年");
-  std::string leap = Utf16ToGbk(kLeapMark);
-  std::string month = Utf16ToGbk(u"月");
-  std::string day = Utf16ToGbk(u"日");
-  std::string advanceHead = Utf16ToGbk(u"|提前");
-  std::string advanceTail = Utf16ToGbk(u"天提醒");
-  std::array<std::string, 4> repeats;
-
-  GbkMarkers() {
-    for (std::size_t i = 0; i < weekdays.size(); ++i) weekdays[i] = Utf16ToGbk(kWeekdayChars.substr(i, 1));
-    for (std::size_t i = 0; i < repeats.size(); ++i) repeats[i] = Utf16ToGbk(kRepeatRuleTexts[i]);
-  }
-};
 
 int32_t ClampToInt32(int64_t value) {
   return static_cast<int32_t>(
@@ -73,8 +50,6 @@ bool TakeUpToBar(std::u16string_view& rest, std::u16string_view& before) {
   return true;
 }
 
-std::string NameFrom(std::u16string_view text) { return CutToBytes(Utf16ToGbk(text), kNameBytes); }
-
 std::vector<std::u16string_view> SplitAtBars(std::u16string_view text) {
   std::vector<std::u16string_view> parts;
   for (;;) {
@@ -85,11 +60,34 @@ std::vector<std::u16string_view> SplitAtBars(std::u16string_view text) {
   }
 }
 
+// The single character after "提前"; a second digit is never read.
 int32_t AdvanceDigit(std::u16string_view part) {
-  const std::string gbk = Utf16ToGbk(part);
-  if (gbk.size() <= kAdvanceDigitByte) return 0;
-  const char digit = gbk[kAdvanceDigitByte];
-  return (digit >= '0' && digit <= '9') ? digit - '0' : 0;
+  if (!part.starts_with(kAdvanceHead) || part.size() <= kAdvanceHead.size()) return 0;
+  const char16_t digit = part[kAdvanceHead.size()];
+  return (digit >= u'0' && digit <= u'9') ? digit - u'0' : 0;
+}
+
+bool StartsWithDigits(std::u16string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size() && text[pos] == u' ') ++pos;
+  if (pos < text.size() && (text[pos] == u'-' || text[pos] == u'+')) ++pos;
+  return pos < text.size() && text[pos] >= u'0' && text[pos] <= u'9';
+}
+
+// Year, month and day each written in digits before their marker, and not all
+// three 0: anything less names no day, and shown as one it would be a date in 1899.
+bool HoldsADate(std::u16string_view date) {
+  int32_t sum = 0;
+  for (const std::u16string_view marker : {u"年", u"月", u"日"}) {
+    const auto at = date.find(marker);
+    if (at == std::u16string_view::npos) return false;
+    std::u16string_view number = date.substr(0, at);
+    if (marker == u"月" && number.starts_with(kLeapMark)) number.remove_prefix(kLeapMark.size());
+    if (!StartsWithDigits(number)) return false;
+    sum |= ReadInt32(number);
+    date.remove_prefix(at + marker.size());
+  }
+  return sum != 0;
 }
 
 void ParseDateParts(BirthdayEntry& entry, std::u16string_view calendar, std::u16string_view date,
@@ -108,45 +106,59 @@ void ParseDateParts(BirthdayEntry& entry, std::u16string_view calendar, std::u16
 }
 
 // The fixed fields are taken from the end, so a name holding "|" stays whole
-// instead of pushing its pieces into the date fields.
-BirthdayEntry ParseDatedEntry(std::u16string_view line, int fixedParts) {
+// instead of pushing its pieces into the date fields. A line with one field more
+// at its end reads from the front, as it always did, so a save keeps its date.
+struct DatedLine {
   BirthdayEntry entry;
+  std::u16string_view lastPart;  // where a schedule keeps its repeat text
+};
+
+std::optional<DatedLine> ParseDatedEntry(std::u16string_view line, std::size_t fixedParts) {
   const std::u16string_view value = AfterFirstEquals(line);
-  if (value.empty()) return entry;
   const auto parts = SplitAtBars(value);
-  if (parts.size() < static_cast<std::size_t>(fixedParts)) {
-    entry.name = NameFrom(parts[0]);
-    return entry;
+  if (parts.size() < fixedParts) return std::nullopt;
+  std::size_t first = parts.size() - fixedParts + 1;
+  if (!HoldsADate(parts[first + 1])) {
+    if (parts.size() != fixedParts + 1 || !HoldsADate(parts[2])) return std::nullopt;
+    first = 1;
   }
-  const std::size_t first = parts.size() - fixedParts + 1;
+  BirthdayEntry entry;
   const std::size_t nameEnd = parts[first].data() - value.data() - 1;
-  entry.name = NameFrom(value.substr(0, nameEnd));
+  entry.name = std::u16string(value.substr(0, nameEnd));
   ParseDateParts(entry, parts[first], parts[first + 1], parts[first + 2]);
-  return entry;
+  return DatedLine{std::move(entry), parts[first + fixedParts - 2]};
 }
 
-void AppendNumber(std::string& out, int64_t number) { out += std::to_string(number); }
+void AppendNumber(std::u16string& out, int64_t number) {
+  const std::string digits = std::to_string(number);
+  out.append(digits.begin(), digits.end());
+}
 
-std::string FormatDated(const BirthdayEntry& entry, const GbkMarkers& markers) {
-  std::string value = entry.name;
-  value += '|';
-  value += entry.calendarKind == kGregorian ? markers.gregorian : markers.lunar;
-  value += '|';
+std::u16string FormatDated(const BirthdayEntry& entry) {
+  std::u16string value = entry.name;
+  value += u'|';
+  value += entry.calendarKind == kGregorian ? kGregorianText : kLunarText;
+  value += u'|';
   AppendNumber(value, entry.year);
-  value += markers.year;
-  if (entry.calendarKind == kLunarLeap) value += markers.leap;
+  value += u'年';
+  if (entry.calendarKind == kLunarLeap) value += kLeapMark;
   AppendNumber(value, entry.month);
-  value += markers.month;
+  value += u'月';
   AppendNumber(value, entry.day);
-  value += markers.day;
+  value += u'日';
   AppendNumber(value, entry.hour);
-  value += markers.hour;
+  value += u'时';
   AppendNumber(value, entry.minute);
-  value += markers.minute;
-  value += markers.advanceHead;
+  value += u"分|提前";
   AppendNumber(value, entry.advanceDays);
-  value += markers.advanceTail;
+  value += u"天提醒";
   return value;
+}
+
+std::u16string Decimal(int64_t number) {
+  std::u16string text;
+  AppendNumber(text, number);
+  return text;
 }
 
 }  // namespace
@@ -165,59 +177,34 @@ int64_t ReadNumber(std::u16string_view text) {
 
 int32_t ReadInt32(std::u16string_view text) { return ClampToInt32(ReadNumber(text)); }
 
-std::vector<std::string> FormatAlarms(const std::vector<AlarmEntry>& alarms) {
-  const GbkMarkers markers;
-  std::vector<std::string> values;
-  values.reserve(alarms.size());
-  for (const auto& alarm : alarms) {
-    std::string value =
-        std::to_string(alarm.hour) + markers.hour + std::to_string(alarm.minute) + markers.minute;
-    value += '|';
-    for (std::size_t day = 0; day < alarm.weekdays.size(); ++day) {
-      if (alarm.weekdays[day] != 0) value += markers.weekdays[day];
-    }
-    value += '|';
-    value += alarm.enabled != 0 ? markers.yes : markers.no;
-    value += '|';
-    value += alarm.name;
-    values.push_back(std::move(value));
+std::u16string FormatAlarm(const AlarmEntry& alarm) {
+  std::u16string value = Decimal(alarm.hour);
+  value += u'时';
+  AppendNumber(value, alarm.minute);
+  value += u"分|";
+  for (std::size_t day = 0; day < alarm.weekdays.size(); ++day) {
+    if (alarm.weekdays[day] != 0) value += kWeekdayChars[day];
   }
-  return values;
+  value += u'|';
+  value += alarm.enabled != 0 ? kYes : kNo;
+  value += u'|';
+  value += alarm.name;
+  return value;
 }
 
-std::vector<std::string> FormatStopwatchTimes(const std::vector<uint32_t>& times) {
-  std::vector<std::string> values;
-  values.reserve(times.size());
-  for (const uint32_t time : times) values.push_back(std::to_string(time));
-  return values;
-}
+std::u16string FormatStopwatchTime(uint32_t time) { return Decimal(time); }
 
-std::vector<std::string> FormatCountdowns(const std::vector<CountdownEntry>& countdowns) {
-  std::vector<std::string> values;
-  values.reserve(countdowns.size());
-  for (const auto& countdown : countdowns) values.push_back(std::to_string(countdown.seconds));
-  return values;
-}
+std::u16string FormatCountdown(const CountdownEntry& countdown) { return Decimal(countdown.seconds); }
 
-std::vector<std::string> FormatBirthdays(const std::vector<BirthdayEntry>& birthdays) {
-  const GbkMarkers markers;
-  std::vector<std::string> values;
-  values.reserve(birthdays.size());
-  for (const auto& birthday : birthdays) values.push_back(FormatDated(birthday, markers));
-  return values;
-}
+std::u16string FormatBirthday(const BirthdayEntry& birthday) { return FormatDated(birthday); }
 
-std::vector<std::string> FormatSchedules(const std::vector<ScheduleEntry>& schedules) {
-  const GbkMarkers markers;
-  std::vector<std::string> values;
-  values.reserve(schedules.size());
-  for (const auto& schedule : schedules) {
-    // A rule outside the four (the editor's "nothing chosen" is -1) is stored as once.
-    const bool known = schedule.repeatRule >= kRepeatOnce && schedule.repeatRule <= kRepeatWeekly;
-    values.push_back(FormatDated(schedule, markers) + '|' +
-                     markers.repeats[known ? schedule.repeatRule : kRepeatOnce]);
-  }
-  return values;
+std::u16string FormatSchedule(const ScheduleEntry& schedule) {
+  // A rule outside the four (the editor's "nothing chosen" is -1) is stored as once.
+  const bool known = schedule.repeatRule >= kRepeatOnce && schedule.repeatRule <= kRepeatWeekly;
+  std::u16string value = FormatDated(schedule);
+  value += u'|';
+  value += kRepeatRuleTexts[known ? schedule.repeatRule : kRepeatOnce];
+  return value;
 }
 
 AlarmEntry ParseAlarm(std::u16string_view line) {
@@ -233,7 +220,7 @@ AlarmEntry ParseAlarm(std::u16string_view line) {
     }
   }
   if (TakeUpToBar(rest, field)) alarm.enabled = field == kYes ? -1 : 0;
-  alarm.name = NameFrom(rest);
+  alarm.name = std::u16string(rest);
   return alarm;
 }
 
@@ -244,17 +231,20 @@ uint32_t ParseStopwatchTime(std::u16string_view line) {
 
 CountdownEntry ParseCountdown(std::u16string_view line) { return {ReadInt32(AfterFirstEquals(line))}; }
 
-BirthdayEntry ParseBirthday(std::u16string_view line) { return ParseDatedEntry(line, kBirthdayParts); }
+std::optional<BirthdayEntry> ParseBirthday(std::u16string_view line) {
+  std::optional<DatedLine> dated = ParseDatedEntry(line, kBirthdayParts);
+  if (!dated) return std::nullopt;
+  return std::move(dated->entry);
+}
 
-ScheduleEntry ParseSchedule(std::u16string_view line) {
-  ScheduleEntry schedule = ParseDatedEntry(line, kScheduleParts);
-  const auto parts = SplitAtBars(AfterFirstEquals(line));
-  if (parts.size() < static_cast<std::size_t>(kScheduleParts)) return schedule;
-  const auto rule = std::find(kRepeatRuleTexts.begin(), kRepeatRuleTexts.end(), parts.back());
-  if (rule != kRepeatRuleTexts.end()) {
+std::optional<ScheduleEntry> ParseSchedule(std::u16string_view line) {
+  std::optional<DatedLine> dated = ParseDatedEntry(line, kScheduleParts);
+  if (!dated) return std::nullopt;
+  ScheduleEntry& schedule = dated->entry;
+  const auto rule = std::find(kRepeatRuleTexts.begin(), kRepeatRuleTexts.end(), dated->lastPart);
+  if (rule != kRepeatRuleTexts.end())
     schedule.repeatRule = static_cast<int32_t>(rule - kRepeatRuleTexts.begin());
-  }
-  return schedule;
+  return std::move(schedule);
 }
 
 }  // namespace tockle

@@ -1,9 +1,10 @@
-// The value syntax of the list sections: one record to one key's value (GBK)
-// and one section line (UTF-16, so separators never match half a double-byte
-// character) back to a record.
+// The value syntax of the list sections, in UTF-16 so that separators never
+// match half a double-byte character: one record to one key's value, and one
+// section line back to a record.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,17 +18,18 @@ namespace tockle {
 int64_t ReadNumber(std::u16string_view text);
 int32_t ReadInt32(std::u16string_view text);
 
-std::vector<std::string> FormatAlarms(const std::vector<AlarmEntry>& alarms);
-std::vector<std::string> FormatStopwatchTimes(const std::vector<uint32_t>& times);
-std::vector<std::string> FormatCountdowns(const std::vector<CountdownEntry>& countdowns);
-std::vector<std::string> FormatBirthdays(const std::vector<BirthdayEntry>& birthdays);
-std::vector<std::string> FormatSchedules(const std::vector<ScheduleEntry>& schedules);
+std::u16string FormatAlarm(const AlarmEntry& alarm);
+std::u16string FormatStopwatchTime(uint32_t time);
+std::u16string FormatCountdown(const CountdownEntry& countdown);
+std::u16string FormatBirthday(const BirthdayEntry& birthday);
+std::u16string FormatSchedule(const ScheduleEntry& schedule);
 
-// Each takes a whole section line, "key=value".
+// Each takes a whole section line, "key=value". A birthday or schedule line
+// without a readable date (year, month and day in digits, not all 0) is no entry.
 AlarmEntry ParseAlarm(std::u16string_view line);
 uint32_t ParseStopwatchTime(std::u16string_view line);
 CountdownEntry ParseCountdown(std::u16string_view line);
-BirthdayEntry ParseBirthday(std::u16string_view line);
-ScheduleEntry ParseSchedule(std::u16string_view line);
+std::optional<BirthdayEntry> ParseBirthday(std::u16string_view line);
+std::optional<ScheduleEntry> ParseSchedule(std::u16string_view line);
 
 }  // namespace tockle

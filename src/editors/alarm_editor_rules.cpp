@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/app_data_file.h"
-#include "core/gbk_text.h"
+#include "editors/name_rules.h"
 
 namespace tockle {
 namespace {
@@ -16,25 +16,25 @@ constexpr std::u16string_view kDeleteQuestion = u"你要删除此闹钟吗？";
 
 long long MinuteOfDay(long long hour, long long minute) { return hour * 60 + minute; }
 
-bool IsDuplicate(const AppData& data, AlarmEditorTarget target, long long minuteOfDay) {
+bool IsDuplicate(const AppData& data, std::optional<std::size_t> changed, long long minuteOfDay) {
   for (std::size_t i = 0; i < data.alarms.size(); ++i) {
-    if (target.mode == AlarmEditorMode::kChange && static_cast<int>(i) == target.index) continue;
+    if (i == changed) continue;
     if (MinuteOfDay(data.alarms[i].hour, data.alarms[i].minute) == minuteOfDay) return true;
   }
   return false;
 }
 
-bool NamesAnAlarm(const AppData& data, AlarmEditorTarget target) {
-  return target.mode == AlarmEditorMode::kChange && target.index >= 0 &&
-         target.index < static_cast<int>(data.alarms.size());
+std::optional<std::size_t> ChangedAlarm(const AppData& data, AlarmEditorTarget target) {
+  if (target.mode != AlarmEditorMode::kChange) return std::nullopt;
+  return IndexOfEntry(data.alarms, target.id);
 }
 
 }  // namespace
 
-std::optional<AlarmEditorTarget> AlarmEditorTargetFor(int entry, std::size_t alarmCount) {
-  if (entry == kNewEntry) return AlarmEditorTarget{AlarmEditorMode::kAdd, -1};
-  if (entry < 0 || entry >= static_cast<int>(alarmCount)) return std::nullopt;
-  return AlarmEditorTarget{AlarmEditorMode::kChange, entry};
+std::optional<AlarmEditorTarget> AlarmEditorTargetFor(const AppData& data, uint32_t id) {
+  if (id == kNoEntryId) return AlarmEditorTarget{};
+  if (!IndexOfEntry(data.alarms, id)) return std::nullopt;
+  return AlarmEditorTarget{AlarmEditorMode::kChange, id};
 }
 
 TimeOfDay CarriedTimeOfDay(int32_t hour, int32_t minute) {
@@ -45,16 +45,17 @@ TimeOfDay CarriedTimeOfDay(int32_t hour, int32_t minute) {
 
 AlarmEditorFields InitialAlarmFields(const AppData& data, AlarmEditorTarget target, const LocalTime& now) {
   AlarmEditorFields fields;
-  if (!NamesAnAlarm(data, target)) {
+  const std::optional<std::size_t> changed = ChangedAlarm(data, target);
+  if (!changed) {
     fields.hour = now.hour;
     fields.minute = now.minute;
     return fields;
   }
-  const AlarmEntry& alarm = data.alarms[target.index];
+  const AlarmEntry& alarm = data.alarms[*changed];
   const TimeOfDay time = CarriedTimeOfDay(alarm.hour, alarm.minute);
   fields.hour = time.hour;
   fields.minute = time.minute;
-  fields.name = GbkToUtf16(alarm.name);
+  fields.name = alarm.name;
   fields.oneOff = alarm.enabled != 0;
   for (int day = 0; day < 7; ++day) {
     fields.weekdays[day] = alarm.weekdays[day] != 0;
@@ -75,19 +76,26 @@ void SetWeekday(AlarmEditorFields& fields, int weekday, bool checked) {
 }
 
 EditorOutcome ConfirmAlarm(AppData& data, DataFile& file, AlarmEditorTarget target,
-                           const AlarmEditorFields& fields, EditorPrompts& prompts) {
+                           const AlarmEditorFields& opened, const AlarmEditorFields& fields,
+                           EditorPrompts& prompts) {
   const int hour = std::clamp(fields.hour, kHourRange.lowest, kHourRange.highest);
   const int minute = std::clamp(fields.minute, kMinuteRange.lowest, kMinuteRange.highest);
-  if (target.mode == AlarmEditorMode::kChange && !NamesAnAlarm(data, target)) return EditorOutcome::kClose;
-  if (IsDuplicate(data, target, MinuteOfDay(hour, minute))) {
+  const std::optional<std::size_t> changed = ChangedAlarm(data, target);
+  if (target.mode == AlarmEditorMode::kChange && (!changed || fields == opened)) return EditorOutcome::kClose;
+  if (IsDuplicate(data, changed, MinuteOfDay(hour, minute))) {
     prompts.ShowError(kDuplicateTime);
     return EditorOutcome::kStayOpen;
   }
+  const std::u16string name(NameThatFits(StorableName(fields.name)));
+  if (const auto refusal = NameRefusal(name, file.Encoding())) {
+    prompts.ShowError(*refusal);
+    return EditorOutcome::kStayOpen;
+  }
   if (target.mode == AlarmEditorMode::kAdd) data.alarms.insert(data.alarms.begin(), AlarmEntry{});
-  AlarmEntry& alarm = data.alarms[target.mode == AlarmEditorMode::kAdd ? 0 : target.index];
+  AlarmEntry& alarm = data.alarms[changed.value_or(0)];
   alarm.hour = hour;
   alarm.minute = minute;
-  alarm.name = CutToBytes(Utf16ToGbk(fields.name), kNameBytes);
+  alarm.name = name;
   bool anyWeekday = false;
   for (int day = 0; day < 7; ++day) {
     alarm.weekdays[day] = fields.weekdays[day] ? 1 : 0;
@@ -99,9 +107,12 @@ EditorOutcome ConfirmAlarm(AppData& data, DataFile& file, AlarmEditorTarget targ
 }
 
 EditorOutcome DeleteAlarm(AppData& data, DataFile& file, AlarmEditorTarget target, EditorPrompts& prompts) {
-  if (!NamesAnAlarm(data, target)) return EditorOutcome::kClose;
+  if (!ChangedAlarm(data, target)) return EditorOutcome::kClose;
   if (!prompts.AskYesNo(kDeleteQuestion)) return EditorOutcome::kStayOpen;
-  data.alarms.erase(data.alarms.begin() + target.index);
+  // Asked again: the list may have changed while the question was open.
+  const std::optional<std::size_t> changed = ChangedAlarm(data, target);
+  if (!changed) return EditorOutcome::kClose;
+  data.alarms.erase(data.alarms.begin() + static_cast<std::ptrdiff_t>(*changed));
   SaveAlarms(data, file);
   return EditorOutcome::kClose;
 }

@@ -10,6 +10,7 @@
 #include "core/app_data.h"
 #include "core/clock.h"
 #include "core/data_file.h"
+#include "core/entry_tags.h"
 #include "editors/editor_prompts.h"
 #include "editors/number_box.h"
 #include "mainwindow/main_window_host.h"
@@ -26,14 +27,13 @@ enum class AlarmEditorMode {
 
 struct AlarmEditorTarget {
   AlarmEditorMode mode = AlarmEditorMode::kAdd;
-  int index = -1;  // the alarm being changed; -1 when adding
+  uint32_t id = kNoEntryId;  // the alarm being changed, wherever it stands by then
 
   bool operator==(const AlarmEditorTarget&) const = default;
 };
 
-// kNewEntry adds; the index of an alarm changes it. Nothing for an index that
-// names no alarm.
-std::optional<AlarmEditorTarget> AlarmEditorTargetFor(int entry, std::size_t alarmCount);
+// kNoEntryId adds; an alarm's id changes it. Nothing for an id that names no alarm.
+std::optional<AlarmEditorTarget> AlarmEditorTargetFor(const AppData& data, uint32_t id);
 
 // What the dialog's boxes hold.
 struct AlarmEditorFields {
@@ -63,10 +63,12 @@ AlarmEditorFields InitialAlarmFields(const AppData& data, AlarmEditorTarget targ
 void SetOneOff(AlarmEditorFields& fields, bool checked);
 void SetWeekday(AlarmEditorFields& fields, int weekday, bool checked);
 
-// "确定": refuses a time another alarm already has, else writes the alarm (new
-// alarms go first) and saves the list.
+// "确定": with nothing changed since `opened`, closes without a write. Else
+// refuses a time another alarm already has and a name the file cannot hold,
+// or writes the alarm (new alarms go first) and saves the list.
 EditorOutcome ConfirmAlarm(AppData& data, DataFile& file, AlarmEditorTarget target,
-                           const AlarmEditorFields& fields, EditorPrompts& prompts);
+                           const AlarmEditorFields& opened, const AlarmEditorFields& fields,
+                           EditorPrompts& prompts);
 
 // "删除": removes the alarm and saves the list once the user says yes.
 EditorOutcome DeleteAlarm(AppData& data, DataFile& file, AlarmEditorTarget target, EditorPrompts& prompts);

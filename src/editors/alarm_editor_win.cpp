@@ -44,7 +44,12 @@ constexpr std::array<WeekdayBox, 7> kWeekdayBoxes{{
 class AlarmEditorForm final : public EditorDialog {
  public:
   AlarmEditorForm(AppData& data, DataFile& file, AlarmEditorTarget target, AlarmEditorFields fields)
-      : EditorDialog(kConfirmId), data_(data), file_(file), target_(target), fields_(std::move(fields)) {}
+      : EditorDialog(kConfirmId),
+        data_(data),
+        file_(file),
+        target_(target),
+        opened_(fields),
+        fields_(fields) {}
 
   bool Create(HWND owner) {
     const wchar_t* caption = target_.mode == AlarmEditorMode::kAdd ? L"新增闹钟" : L"修改闹钟";
@@ -86,7 +91,9 @@ class AlarmEditorForm final : public EditorDialog {
   void ShowFields() {
     SetUpDownPosition(hourUpDown_, fields_.hour);
     SetUpDownPosition(minuteUpDown_, fields_.minute);
+    showingFields_ = true;
     SetControlText(nameBox_, Wide(fields_.name));
+    showingFields_ = false;
     ShowChecks();
   }
 
@@ -100,6 +107,11 @@ class AlarmEditorForm final : public EditorDialog {
       KeepNumberBoxInRange(id == kHourBoxId ? hourBox_ : minuteBox_,
                            id == kHourBoxId ? hourUpDown_ : minuteUpDown_,
                            id == kHourBoxId ? kHourRange : kMinuteRange);
+      return true;
+    }
+    if (id == kNameBoxId && notification == EN_CHANGE) {
+      // A stored name longer than a new one may be is shown whole.
+      if (!showingFields_) KeepNameFitting(nameBox_);
       return true;
     }
     if (notification != BN_CLICKED) return false;
@@ -125,13 +137,15 @@ class AlarmEditorForm final : public EditorDialog {
     fields_.hour = UpDownPosition(hourUpDown_);
     fields_.minute = UpDownPosition(minuteUpDown_);
     fields_.name = Utf16(ControlText(nameBox_));
-    Finish(ConfirmAlarm(data_, file_, target_, fields_, *this));
+    Finish(ConfirmAlarm(data_, file_, target_, opened_, fields_, *this));
   }
 
   AppData& data_;
   DataFile& file_;
   AlarmEditorTarget target_;
+  const AlarmEditorFields opened_;
   AlarmEditorFields fields_;
+  bool showingFields_ = false;
   HWND hourUpDown_ = nullptr;
   HWND minuteUpDown_ = nullptr;
   HWND hourBox_ = nullptr;
@@ -143,8 +157,8 @@ class AlarmEditorForm final : public EditorDialog {
 
 }  // namespace
 
-void OpenAlarmEditor(HWND mainWindow, AppData& data, DataFile& file, const Clock& clock, int entry) {
-  const std::optional<AlarmEditorTarget> target = AlarmEditorTargetFor(entry, data.alarms.size());
+void OpenAlarmEditor(HWND mainWindow, AppData& data, DataFile& file, const Clock& clock, uint32_t entryId) {
+  const std::optional<AlarmEditorTarget> target = AlarmEditorTargetFor(data, entryId);
   if (!target) return;
   AlarmEditorForm form(data, file, *target, InitialAlarmFields(data, *target, clock.Now()));
   if (form.Create(mainWindow)) form.Run();

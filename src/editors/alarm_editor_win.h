@@ -10,8 +10,8 @@
 
 namespace tockle {
 
-// entry is kNewEntry to add an alarm, else the index of the alarm to change.
-// Returns when the dialog has closed.
-void OpenAlarmEditor(HWND mainWindow, AppData& data, DataFile& file, const Clock& clock, int entry);
+// `entryId` is kNoEntryId to add an alarm, else the id of the alarm to change;
+// an id no alarm has opens nothing. Returns when the dialog has closed.
+void OpenAlarmEditor(HWND mainWindow, AppData& data, DataFile& file, const Clock& clock, uint32_t entryId);
 
 }  // namespace tockle

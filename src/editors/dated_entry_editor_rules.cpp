@@ -6,9 +6,9 @@
 
 #include "calendar/reminder_dates.h"
 #include "core/app_data_file.h"
-#include "core/gbk_text.h"
 #include "core/repeat_rule_texts.h"
 #include "editors/alarm_editor_rules.h"
+#include "editors/name_rules.h"
 
 namespace tockle {
 namespace {
@@ -36,18 +36,36 @@ CivilDate FieldDate(DateValue date) {
   return YmdFromDate(date);
 }
 
-DateValue StoredDate(const BirthdayEntry& entry) {
-  if (IsLunarKind(entry.calendarKind)) {
-    return LunarToSolar(entry.year, entry.month, entry.day, entry.calendarKind == kLunarLeap);
+// A hand-kept leap month the year does not have, or a day 30 of a short month,
+// names no day; the month itself, then its last day, is the nearest that does.
+DateValue StoredLunarDate(const BirthdayEntry& entry) {
+  const bool leap = entry.calendarKind == kLunarLeap;
+  if (const DateValue date = LunarToSolar(entry.year, entry.month, entry.day, leap); date != 0) return date;
+  if (leap) {
+    if (const DateValue date = LunarToSolar(entry.year, entry.month, entry.day, false); date != 0)
+      return date;
   }
+  if (entry.year < kFirstLunarYear || entry.year > kLastLunarYear || entry.month < 1 || entry.month > 12) {
+    return 0;
+  }
+  return LunarToSolar(entry.year, entry.month, LunarMonthDays(entry.year, entry.month), false);
+}
+
+DateValue StoredDate(const BirthdayEntry& entry) {
+  if (IsLunarKind(entry.calendarKind)) return StoredLunarDate(entry);
   return DateFromYmd(entry.year, entry.month, entry.day);
 }
 
-bool NameTaken(const std::vector<BirthdayEntry>& list, int except, const std::string& name) {
+bool NameTaken(const std::vector<BirthdayEntry>& list, std::optional<std::size_t> except,
+               std::u16string_view name) {
   for (std::size_t i = 0; i < list.size(); ++i) {
-    if (static_cast<int>(i) != except && list[i].name == name) return true;
+    if (i != except && list[i].name == name) return true;
   }
   return false;
+}
+
+std::optional<std::size_t> ChangedEntry(const AppData& data, DatedEntryTarget target) {
+  return IndexOfEntry(ListOf(data, target.list), target.id);
 }
 
 void WriteDate(BirthdayEntry& entry, const DatedEntryFields& fields) {
@@ -83,11 +101,13 @@ void UpdateSortAndSave(AppData& data, DataFile& file, DatedList list, DateValue 
 }  // namespace
 
 bool TargetsAnEntry(const AppData& data, DatedEntryTarget target) {
-  return target.entry >= 0 && target.entry < static_cast<int>(ListOf(data, target.list).size());
+  return ChangedEntry(data, target).has_value();
 }
 
+bool Adding(DatedEntryTarget target) { return target.id == kNoEntryId; }
+
 std::u16string_view DatedEntryCaption(DatedEntryTarget target) {
-  const bool adding = target.entry == kNewEntry;
+  const bool adding = Adding(target);
   if (target.list == DatedList::kBirthdays) return adding ? u"新增生日" : u"修改生日";
   return adding ? u"新增日程" : u"修改日程";
 }
@@ -122,14 +142,17 @@ DateTimeFieldValue WithDate(DateTimeFieldValue value, CivilDate date) {
 
 DatedEntryFields InitialDatedEntryFields(const AppData& data, DatedEntryTarget target, const LocalTime& now) {
   DatedEntryFields fields;
-  if (!TargetsAnEntry(data, target)) {
+  const std::optional<std::size_t> changed = ChangedEntry(data, target);
+  if (!changed) {
     fields.when = WithDate({}, FieldDate(DateFromYmd(now.year, now.month, now.day)));
-    if (target.list == DatedList::kBirthdays) fields.calendar = CalendarOption::kLunar;
+    // A date picked in the field is the day the user means, not that day's lunar date.
+    fields.calendar =
+        target.list == DatedList::kBirthdays ? CalendarOption::kLunar : CalendarOption::kGregorian;
   } else {
-    const BirthdayEntry& entry = ListOf(data, target.list)[target.entry];
+    const BirthdayEntry& entry = ListOf(data, target.list)[*changed];
     const TimeOfDay time = CarriedTimeOfDay(entry.hour, entry.minute);
     fields.when = WithDate({0, 0, 0, time.hour, time.minute}, FieldDate(StoredDate(entry)));
-    fields.name = GbkToUtf16(entry.name);
+    fields.name = entry.name;
     fields.calendar = IsLunarKind(entry.calendarKind) ? CalendarOption::kLunar : CalendarOption::kGregorian;
     fields.advanceDays = std::clamp<int>(entry.advanceDays, 0, kLastAdvanceDay);
     const bool knownRule = entry.repeatRule >= kRepeatOnce && entry.repeatRule <= kRepeatWeekly;
@@ -139,27 +162,26 @@ DatedEntryFields InitialDatedEntryFields(const AppData& data, DatedEntryTarget t
   return fields;
 }
 
-std::u16string CleanedName(std::u16string_view typed) {
-  std::u16string name(typed);
-  std::replace(name.begin(), name.end(), u'=', u' ');
-  std::replace(name.begin(), name.end(), u',', u'，');
-  return name;
-}
-
 EditorOutcome ConfirmDatedEntry(AppData& data, DataFile& file, const Clock& clock, DatedEntryTarget target,
-                                const DatedEntryFields& fields, EditorPrompts& prompts) {
-  const bool adding = target.entry == kNewEntry;
-  if (!adding && !TargetsAnEntry(data, target)) return EditorOutcome::kClose;
+                                const DatedEntryFields& opened, const DatedEntryFields& fields,
+                                EditorPrompts& prompts) {
+  const bool adding = Adding(target);
+  const std::optional<std::size_t> changed = ChangedEntry(data, target);
+  if (!adding && (!changed || fields == opened)) return EditorOutcome::kClose;
   std::vector<BirthdayEntry>& list = ListOf(data, target.list);
   // Compared as it will be stored, so two names that differ only past the cut
   // cannot both end up in the list.
-  const std::string name = CutToBytes(Utf16ToGbk(CleanedName(fields.name)), kNameBytes);
-  if (NameTaken(list, adding ? kNewEntry : target.entry, name)) {
+  const std::u16string name(NameThatFits(StorableName(fields.name)));
+  if (NameTaken(list, changed, name)) {
     prompts.ShowError(target.list == DatedList::kBirthdays ? kDuplicateBirthday : kDuplicateSchedule);
     return EditorOutcome::kStayOpen;
   }
+  if (const auto refusal = NameRefusal(name, file.Encoding())) {
+    prompts.ShowError(*refusal);
+    return EditorOutcome::kStayOpen;
+  }
   if (adding) list.emplace_back();
-  BirthdayEntry& entry = adding ? list.back() : list[target.entry];
+  BirthdayEntry& entry = adding ? list.back() : list[*changed];
   entry.name = name;
   WriteDate(entry, fields);
   entry.advanceDays = std::clamp(fields.advanceDays, 0, kLastAdvanceDay);
@@ -176,8 +198,11 @@ EditorOutcome DeleteDatedEntry(AppData& data, DataFile& file, DatedEntryTarget t
                                EditorPrompts& prompts) {
   if (!TargetsAnEntry(data, target)) return EditorOutcome::kClose;
   if (!prompts.AskYesNo(kDeleteQuestion)) return EditorOutcome::kStayOpen;
+  // Asked again: the list may have been re-sorted while the question was open.
+  const std::optional<std::size_t> changed = ChangedEntry(data, target);
+  if (!changed) return EditorOutcome::kClose;
   std::vector<BirthdayEntry>& list = ListOf(data, target.list);
-  list.erase(list.begin() + target.entry);
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(*changed));
   if (target.list == DatedList::kBirthdays) {
     SaveBirthdays(data, file);
   } else {

@@ -10,6 +10,7 @@
 #include "core/app_data.h"
 #include "core/clock.h"
 #include "core/data_file.h"
+#include "core/entry_tags.h"
 #include "editors/editor_prompts.h"
 #include "editors/lunar_lists.h"
 #include "mainwindow/main_window_host.h"
@@ -22,13 +23,14 @@ constexpr int kLastFieldYear = 9999;
 
 struct DatedEntryTarget {
   DatedList list = DatedList::kBirthdays;
-  int entry = kNewEntry;  // an index into the list when changing
+  uint32_t id = kNoEntryId;  // the entry being changed, wherever it stands by then
 
   bool operator==(const DatedEntryTarget&) const = default;
 };
 
 // An entry that is not in its list names nothing to change.
 bool TargetsAnEntry(const AppData& data, DatedEntryTarget target);
+bool Adding(DatedEntryTarget target);
 
 // The texts that depend on the list and on adding or changing.
 std::u16string_view DatedEntryCaption(DatedEntryTarget target);
@@ -72,19 +74,19 @@ struct DatedEntryFields {
   bool operator==(const DatedEntryFields&) const = default;
 };
 
-// Adding: today at 00:00, a birthday as a lunar date, a schedule with neither
-// calendar and no repeat chosen. Changing: the entry as stored. The lunar lists
-// follow the field's date.
+// Adding: today at 00:00, a birthday as a lunar date, a schedule as a Gregorian
+// one with no repeat chosen. Changing: the entry as stored; a lunar date that
+// does not exist shows as the nearest one that does. The lunar lists follow the
+// field's date.
 DatedEntryFields InitialDatedEntryFields(const AppData& data, DatedEntryTarget target, const LocalTime& now);
 
-// "=" and "," separate keys and fields in the data file.
-std::u16string CleanedName(std::u16string_view typed);
-
-// "确定": refuses a name another entry of the same list has, else writes the
-// entry (new ones at the end), works out the list's dates and order again and
-// saves that list.
+// "确定": with nothing changed since `opened`, closes without a write. Else
+// refuses a name another entry of the same list has or the file cannot hold,
+// or writes the entry (new ones at the end), works out the list's dates and
+// order again and saves that list.
 EditorOutcome ConfirmDatedEntry(AppData& data, DataFile& file, const Clock& clock, DatedEntryTarget target,
-                                const DatedEntryFields& fields, EditorPrompts& prompts);
+                                const DatedEntryFields& opened, const DatedEntryFields& fields,
+                                EditorPrompts& prompts);
 
 // "删除": removes the entry and saves its list, unsorted, once the user says yes.
 EditorOutcome DeleteDatedEntry(AppData& data, DataFile& file, DatedEntryTarget target,

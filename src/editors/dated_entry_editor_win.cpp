@@ -32,7 +32,6 @@ enum ControlId : int {
   kLunarDayId = 117,
 };
 
-constexpr int kNameCharacters = 50;
 constexpr int kListOpenHeight = 300;
 constexpr wchar_t kDateTimeFormat[] = L"yyyy年MM月dd日HH时mm分";
 constexpr SYSTEMTIME kEarliestTime{kFirstFieldYear, 1, 1, 1, 0, 0, 0, 0};
@@ -63,7 +62,8 @@ class DatedEntryEditorForm final : public EditorDialog {
         file_(file),
         clock_(clock),
         target_(target),
-        fields_(std::move(fields)) {}
+        opened_(fields),
+        fields_(fields) {}
 
   bool Create(HWND owner) {
     if (!CreateEditorWindow(owner, L"Tockle_Form9", Wide(DatedEntryCaption(target_)), 260, 258)) return false;
@@ -75,7 +75,7 @@ class DatedEntryEditorForm final : public EditorDialog {
   void Run() { EditorDialog::Run(nameBox_); }
 
  private:
-  bool Adding() const { return target_.entry == kNewEntry; }
+  bool Adding() const { return tockle::Adding(target_); }
   bool ForSchedules() const { return target_.list == DatedList::kSchedules; }
 
   // Creation order is the tab order: top to bottom, then the buttons.
@@ -87,7 +87,6 @@ class DatedEntryEditorForm final : public EditorDialog {
     labels_.Add(kAdvanceLabelId, L"提醒：", {15, 128, 38, 18});
     if (ForSchedules()) labels_.Add(kRepeatLabelId, L"重复：", {15, 161, 38, 18});
     nameBox_ = CreateTextBox(form, kNameBoxId, L"", {57, 5, 186, 23}, font);
-    LimitText(nameBox_, kNameCharacters);
     gregorian_ = CreateOptionButton(form, kGregorianId, L"公历", {60, 38, 44, 19}, font, true);
     lunar_ = CreateOptionButton(form, kLunarId, L"农历", {125, 38, 44, 19}, font, false);
     dateTime_ = CreateDateTimeField(form, kDateTimeId, {15, 63, 228, 25}, font, kDateTimeFormat,
@@ -107,7 +106,9 @@ class DatedEntryEditorForm final : public EditorDialog {
   }
 
   void ShowFields() {
+    showingFields_ = true;
     SetControlText(nameBox_, Wide(fields_.name));
+    showingFields_ = false;
     SetChecked(gregorian_, fields_.calendar == CalendarOption::kGregorian);
     SetChecked(lunar_, fields_.calendar == CalendarOption::kLunar);
     KeepTabStopOnCheckedOption();
@@ -185,6 +186,11 @@ class DatedEntryEditorForm final : public EditorDialog {
       OnLunarChosen(id, ListSelection(GetDlgItem(Handle(), id)));
       return true;
     }
+    if (id == kNameBoxId && notification == EN_CHANGE) {
+      // A stored name longer than a new one may be is shown whole.
+      if (!showingFields_) KeepNameFitting(nameBox_);
+      return true;
+    }
     if (notification != BN_CLICKED) return false;
     if (id == kGregorianId || id == kLunarId) {
       KeepTabStopOnCheckedOption();
@@ -208,15 +214,17 @@ class DatedEntryEditorForm final : public EditorDialog {
     fields_.when = FromSystemTime(DateTimeFieldTime(dateTime_));
     fields_.advanceDays = ListSelection(advance_);
     fields_.repeat = ListSelection(repeat_);
-    Finish(ConfirmDatedEntry(data_, file_, clock_, target_, fields_, *this));
+    Finish(ConfirmDatedEntry(data_, file_, clock_, target_, opened_, fields_, *this));
   }
 
   AppData& data_;
   DataFile& file_;
   const Clock& clock_;
   DatedEntryTarget target_;
+  const DatedEntryFields opened_;
   DatedEntryFields fields_;
   bool settingField_ = false;
+  bool showingFields_ = false;
   std::optional<int> monthItemsYear_;
   std::optional<LunarListChoice> dayItemsFor_;
   HWND nameBox_ = nullptr;
@@ -232,11 +240,11 @@ class DatedEntryEditorForm final : public EditorDialog {
 
 }  // namespace
 
-void OpenDateEntryEditor(HWND mainWindow, AppData& data, DataFile& file, const Clock& clock, DatedList list,
-                         int entry) {
+void OpenDatedEntryEditor(HWND mainWindow, AppData& data, DataFile& file, const Clock& clock, DatedList list,
+                          uint32_t entryId) {
   if (list != DatedList::kBirthdays && list != DatedList::kSchedules) return;
-  const DatedEntryTarget target{list, entry};
-  if (entry != kNewEntry && !TargetsAnEntry(data, target)) return;
+  const DatedEntryTarget target{list, entryId};
+  if (!Adding(target) && !TargetsAnEntry(data, target)) return;
   DatedEntryEditorForm form(data, file, clock, target, InitialDatedEntryFields(data, target, clock.Now()));
   if (form.Create(mainWindow)) form.Run();
 }

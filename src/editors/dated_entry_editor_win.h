@@ -11,9 +11,9 @@
 
 namespace tockle {
 
-// `entry` is kNewEntry to add, else the index of the entry to change; an index
-// outside the list opens nothing. Returns when the dialog has closed.
-void OpenDateEntryEditor(HWND mainWindow, AppData& data, DataFile& file, const Clock& clock, DatedList list,
-                         int entry);
+// `entryId` is kNoEntryId to add, else the id of the entry to change; an id no
+// entry of the list has opens nothing. Returns when the dialog has closed.
+void OpenDatedEntryEditor(HWND mainWindow, AppData& data, DataFile& file, const Clock& clock, DatedList list,
+                          uint32_t entryId);
 
 }  // namespace tockle

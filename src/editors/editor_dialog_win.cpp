@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "editors/name_rules.h"
 #include "forms/centring.h"
 #include "forms/screen_geometry_win.h"
 #include "forms/wide_text_win.h"
@@ -97,6 +98,15 @@ void KeepNumberBoxInRange(HWND box, HWND upDown, NumberRange range) {
   if (shown == typed) return;
   SetControlText(box, Wide(shown));
   SendMessageW(box, EM_SETSEL, shown.size(), shown.size());
+}
+
+void KeepNameFitting(HWND box) {
+  const std::u16string typed = Utf16(ControlText(box));
+  const std::u16string_view fitting = NameThatFits(typed);
+  if (fitting.size() == typed.size()) return;
+  MessageBeep(MB_OK);
+  SetControlText(box, Wide(fitting));
+  SendMessageW(box, EM_SETSEL, fitting.size(), fitting.size());
 }
 
 void FillEmptyNumberBox(HWND box, NumberRange range) {

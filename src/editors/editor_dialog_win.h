@@ -48,4 +48,8 @@ void KeepNumberBoxInRange(HWND box, HWND upDown, NumberRange range);
 // Before a save: an emptied box shows the lowest value, which is what it saves.
 void FillEmptyNumberBox(HWND box, NumberRange range);
 
+// After the user's change of a name box: what does not fit in a stored name is
+// taken back out at once, so the box never shows more than the file will hold.
+void KeepNameFitting(HWND box);
+
 }  // namespace tockle

@@ -86,10 +86,19 @@ LunarListChoice LunarChoiceForDate(CivilDate date) {
 // A year change can give the chosen month another length (or, past a leap
 // month, another month), so the day list is rebuilt too: a kept day 30 in a
 // month of 29 days would name no date at all.
+// The month keeps its number, and its leap flag where the new year has that
+// leap month; its position moves with the leap months of the two years.
 LunarListChoice ChooseLunarYear(LunarListChoice choice, int yearPosition) {
   if (!IsYearPosition(yearPosition)) return choice;
+  const int year = YearAt(yearPosition);
+  if (IsYearPosition(choice.year) && choice.month >= 0 &&
+      choice.month < LunarMonthItemCount(YearAt(choice.year))) {
+    const LunarMonthRef month = LunarMonthAt(YearAt(choice.year), choice.month);
+    choice.month = LunarMonthPosition(year, month.month, month.isLeap && LeapMonth(year) == month.month);
+  } else {
+    choice.month = KeptPosition(choice.month, LunarMonthItemCount(year));
+  }
   choice.year = yearPosition;
-  choice.month = KeptPosition(choice.month, LunarMonthItemCount(YearAt(yearPosition)));
   choice.day = KeptPosition(choice.day, DayCount(choice));
   return choice;
 }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/app_data_file.h"
-#include "core/gbk_text.h"
 #include "mainwindow/page_look.h"
 #include "mainwindow/pages.h"
 
@@ -63,7 +62,7 @@ Color OnOffBoxColor(const MainViewState& view, int code) {
 
 void DrawRowState(const AlarmEntry& alarm, const LocalTime& now, int top, Canvas& canvas) {
   canvas.SelectFont(kYaHeiFace, kSmallPoints, false);
-  const std::u16string name = GbkToUtf16(alarm.name);
+  const std::u16string name = alarm.name;
   if (alarm.enabled == 0) {
     canvas.SetTextColor(kFaint);
     canvas.DrawTextIn(kRowTextLeft, top + 3, kTextWidth, 18, name + u"(未开启)", kTextLeftEllipsis);

@@ -1,7 +1,6 @@
 // Page 3, the birthdays, soonest first: the name with the age to be reached,
 // the birth date, and the days until the next birthday.
 #include "calendar/dated_entry_text.h"
-#include "core/gbk_text.h"
 #include "mainwindow/dated_list_page.h"
 #include "mainwindow/page_look.h"
 #include "mainwindow/pages.h"
@@ -10,7 +9,7 @@ namespace tockle {
 namespace {
 
 std::u16string NameAndAge(const BirthdayEntry& birthday) {
-  return GbkToUtf16(birthday.name) + u" [" + DecimalText(birthday.age) + u"周岁]";
+  return birthday.name + u" [" + DecimalText(birthday.age) + u"周岁]";
 }
 
 constexpr DatedListLook kBirthdayLook{

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "calendar/duration_text.h"
-#include "core/gbk_text.h"
 #include "mainwindow/header_colors.h"
 #include "mainwindow/header_layout.h"
 #include "mainwindow/page_look.h"
@@ -57,8 +56,7 @@ std::u16string_view RepeatSuffix(int32_t repeatRule) {
 void DrawDatedEntry(const BirthdayEntry& entry, std::u16string_view detail, int clockTop, Canvas& canvas) {
   canvas.SelectFont(kYaHeiFace, kSmallPoints, false);
   canvas.SetTextColor(kBlue);
-  canvas.DrawTextIn(0, clockTop - 2, kLineWidth, kSmallLineHeight, GbkToUtf16(entry.name),
-                    kTextCentreEllipsis);
+  canvas.DrawTextIn(0, clockTop - 2, kLineWidth, kSmallLineHeight, entry.name, kTextCentreEllipsis);
   canvas.SetTextColor(kWhite);
   canvas.DrawTextIn(0, clockTop + 13, kLineWidth, kSmallLineHeight, detail, kTextCentre);
 }

@@ -1,14 +1,13 @@
 // Page 4, the schedules, soonest first: the title, when it happens by its
 // repeat rule, and the days until it next happens.
 #include "calendar/dated_entry_text.h"
-#include "core/gbk_text.h"
 #include "mainwindow/dated_list_page.h"
 #include "mainwindow/pages.h"
 
 namespace tockle {
 namespace {
 
-std::u16string Title(const ScheduleEntry& schedule) { return GbkToUtf16(schedule.name); }
+std::u16string Title(const ScheduleEntry& schedule) { return schedule.name; }
 
 constexpr DatedListLook kScheduleLook{
     .list = DatedList::kSchedules,

@@ -10,8 +10,8 @@ namespace tockle {
 class ReminderHost {
  public:
   virtual ~ReminderHost() = default;
-  // Texts are GBK. Returns at once; the window stays open on its own.
-  virtual void ShowReminder(int32_t kind, std::string_view headline, std::string_view detail) = 0;
+  // Returns at once; the window stays open on its own.
+  virtual void ShowReminder(int32_t kind, std::u16string_view headline, std::u16string_view detail) = 0;
   // Invalidates the whole main window and paints it at once.
   virtual void RedrawMainWindow() = 0;
 };

@@ -5,8 +5,9 @@
 
 namespace tockle {
 
-ReminderNote MakeReminderNote(int32_t kind, std::string_view headline, std::string_view detail) {
-  return {kind, CutToBytes(headline, kHeadlineBytes), CutToBytes(detail, kDetailBytes), kSteadyPhase};
+ReminderNote MakeReminderNote(int32_t kind, std::u16string_view headline, std::u16string_view detail) {
+  return {kind, std::u16string(CutToGbkWidth(headline, kHeadlineBytes)),
+          std::u16string(CutToGbkWidth(detail, kDetailBytes)), kSteadyPhase};
 }
 
 bool ShowsSameReminder(const ReminderNote& open, const ReminderNote& candidate) {

@@ -26,18 +26,19 @@ constexpr int32_t kFlashPhase = -1;
 
 struct ReminderNote {
   int32_t kind = kAlarmReminder;
-  std::string headline;  // GBK
-  std::string detail;    // GBK
+  std::u16string headline;
+  std::u16string detail;
   int32_t flashPhase = kSteadyPhase;
 
   bool operator==(const ReminderNote&) const = default;
 };
 
-// The texts are cut on character boundaries; the note starts steady.
-ReminderNote MakeReminderNote(int32_t kind, std::string_view headline, std::string_view detail);
+// The texts are cut to the bytes GBK would give them, on character boundaries;
+// the note starts steady.
+ReminderNote MakeReminderNote(int32_t kind, std::u16string_view headline, std::u16string_view detail);
 
 // Whether an open note already shows what `candidate` would show: same kind, same
-// bytes. Both are compared in their cut form, so a text longer than its field
+// text. Both are compared in their cut form, so a text longer than its field
 // matches the window that shows its first bytes instead of opening another.
 bool ShowsSameReminder(const ReminderNote& open, const ReminderNote& candidate);
 

@@ -10,57 +10,59 @@
 namespace tockle {
 namespace {
 
-std::string Gbk(std::u16string_view text) { return Utf16ToGbk(text); }
+std::u16string Number(int64_t value) {
+  const std::string digits = std::to_string(value);
+  return {digits.begin(), digits.end()};
+}
 
-std::string Number(int32_t value) { return std::to_string(value); }
+std::u16string TimeText(const AlarmEntry& alarm) {
+  return TwoDigitText(alarm.hour) + u":" + TwoDigitText(alarm.minute);
+}
 
-std::string TwoDigits(int32_t value) { return Gbk(TwoDigitText(value)); }
-
-std::string AgeText(const BirthdayEntry& birthday) {
-  return birthday.name + " [" + Number(birthday.age) + Gbk(u"周岁]");
+std::u16string AgeText(const BirthdayEntry& birthday) {
+  return birthday.name + u" [" + Number(birthday.age) + u"周岁]";
 }
 
 // The largest whole unit, and the minutes beside whole hours: 45秒, 12分钟, 3小时5分钟.
-std::string LateByText(int64_t seconds) {
+std::u16string LateByText(int64_t seconds) {
   constexpr int64_t kSecondsPerMinute = 60;
   constexpr int64_t kSecondsPerHour = 3600;
-  if (seconds < kSecondsPerMinute) return std::to_string(seconds) + Gbk(u"秒");
-  if (seconds < kSecondsPerHour) return std::to_string(seconds / kSecondsPerMinute) + Gbk(u"分钟");
+  if (seconds < kSecondsPerMinute) return Number(seconds) + u"秒";
+  if (seconds < kSecondsPerHour) return Number(seconds / kSecondsPerMinute) + u"分钟";
   const int64_t minutes = seconds % kSecondsPerHour / kSecondsPerMinute;
-  return std::to_string(seconds / kSecondsPerHour) + Gbk(u"小时") +
-         (minutes ? std::to_string(minutes) + Gbk(u"分钟") : std::string());
+  return Number(seconds / kSecondsPerHour) + u"小时" +
+         (minutes ? Number(minutes) + u"分钟" : std::u16string());
 }
 
 }  // namespace
 
 ReminderText AlarmReminderText(const AlarmEntry& alarm) {
-  return {Gbk(u"闹钟的时间到了！！"),
-          TwoDigits(alarm.hour) + ":" + TwoDigits(alarm.minute) + " " + alarm.name};
+  return {u"闹钟的时间到了！！", TimeText(alarm) + u" " + alarm.name};
 }
 
 ReminderText LateAlarmReminderText(const AlarmEntry& alarm, int64_t lateSeconds) {
-  const std::string detail = TwoDigits(alarm.hour) + ":" + TwoDigits(alarm.minute) + " " + Gbk(u"晚了") +
-                             LateByText(lateSeconds) + " " + alarm.name;
-  return {Gbk(u"闹钟的时间到了！！"), CutToBytes(detail, kDetailBytes)};
+  const std::u16string detail = TimeText(alarm) + u" 晚了" + LateByText(lateSeconds) + u" " + alarm.name;
+  return {u"闹钟的时间到了！！", std::u16string(CutToGbkWidth(detail, kDetailBytes))};
 }
 
 ReminderText CountdownReminderText(int32_t seconds) {
-  return {Gbk(u"计时的时间到了！！"), Gbk(CountdownText(seconds))};
+  return {u"计时的时间到了！！", CountdownText(seconds)};
 }
 
 // A negative daysLeft means the date could not be placed in the calendar; such an
 // entry has no sensible announcement.
 std::optional<ReminderText> BirthdayReminderText(const BirthdayEntry& birthday) {
-  if (birthday.daysLeft == 0) return ReminderText{Gbk(u"生日时间到了！！"), AgeText(birthday)};
+  if (birthday.daysLeft == 0) return ReminderText{u"生日时间到了！！", AgeText(birthday)};
   if (birthday.daysLeft < 0 || birthday.daysLeft > birthday.advanceDays) return std::nullopt;
-  return ReminderText{AgeText(birthday), Gbk(u"距离生日还有 ") + Number(birthday.daysLeft) + Gbk(u" 天")};
+  return ReminderText{AgeText(birthday), u"距离生日还有 " + Number(birthday.daysLeft) + u" 天"};
 }
 
 std::optional<ReminderText> ScheduleReminderText(const ScheduleEntry& schedule) {
   if (schedule.daysLeft < 0 || schedule.daysLeft > schedule.advanceDays) return std::nullopt;
-  if (schedule.daysLeft > 0)
-    return ReminderText{schedule.name, Gbk(u"距离日程还有 ") + Number(schedule.daysLeft) + Gbk(u" 天")};
-  return ReminderText{schedule.name, Gbk(ScheduleWhenText(schedule))};
+  if (schedule.daysLeft > 0) {
+    return ReminderText{schedule.name, u"距离日程还有 " + Number(schedule.daysLeft) + u" 天"};
+  }
+  return ReminderText{schedule.name, ScheduleWhenText(schedule)};
 }
 
 }  // namespace tockle

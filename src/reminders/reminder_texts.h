@@ -1,5 +1,5 @@
-// The two lines of every reminder the tick announces, in GBK as the records keep
-// their names.
+// The two lines of every reminder the tick announces, in UTF-16 as the records
+// keep their names.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +11,8 @@
 namespace tockle {
 
 struct ReminderText {
-  std::string headline;
-  std::string detail;
+  std::u16string headline;
+  std::u16string detail;
 
   bool operator==(const ReminderText&) const = default;
 };

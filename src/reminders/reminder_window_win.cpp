@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/gbk_text.h"
 #include "forms/screen_scale_win.h"
 
 namespace tockle {
@@ -34,9 +33,8 @@ RECT PixelRect(const UnitRect& rect) {
   return {ScaleX(rect.x), ScaleY(rect.y), ScaleX(rect.x + rect.width), ScaleY(rect.y + rect.height)};
 }
 
-void DrawLine(HDC dc, int x, int y, const std::string& gbk) {
-  const std::u16string text = GbkToUtf16(gbk);
-  TextOutW(dc, ScaleX(x), ScaleY(y), reinterpret_cast<const wchar_t*>(text.c_str()),
+void DrawLine(HDC dc, int x, int y, std::u16string_view text) {
+  TextOutW(dc, ScaleX(x), ScaleY(y), reinterpret_cast<const wchar_t*>(text.data()),
            static_cast<int>(text.size()));
 }
 

@@ -27,7 +27,7 @@ ReminderWindows::ReminderWindows(std::u16string executableFolder, ReminderSound&
       clock_(clock),
       onSnooze_(std::move(onSnooze)) {}
 
-void ReminderWindows::ShowReminder(int32_t kind, std::string_view headline, std::string_view detail) {
+void ReminderWindows::ShowReminder(int32_t kind, std::u16string_view headline, std::u16string_view detail) {
   ForgetClosedWindows();
   const ReminderNote note = MakeReminderNote(kind, headline, detail);
   std::vector<ScreenRect> open;

@@ -25,7 +25,7 @@ class ReminderWindows {
   ReminderWindows& operator=(const ReminderWindows&) = delete;
 
   // Opens a new window unless one already shows the same kind and texts (GBK).
-  void ShowReminder(int32_t kind, std::string_view headline, std::string_view detail);
+  void ShowReminder(int32_t kind, std::u16string_view headline, std::u16string_view detail);
 
  private:
   void ForgetClosedWindows();

@@ -30,7 +30,8 @@ std::vector<AlarmEntry> AlarmsNamed(std::u16string_view name, int count) {
     AlarmEntry alarm;
     alarm.hour = i % 24;
     alarm.minute = i % 60;
-    alarm.name = Utf16ToGbk(name) + std::to_string(i);
+    const std::string number = std::to_string(i);
+    alarm.name = std::u16string(name) + std::u16string(number.begin(), number.end());
     alarms.push_back(alarm);
   }
   return alarms;

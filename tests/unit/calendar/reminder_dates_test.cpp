@@ -15,7 +15,7 @@ namespace {
 BirthdayEntry Entry(CalendarKind kind, int year, int month, int day, RepeatRule rule = kRepeatOnce,
                     std::string name = {}) {
   BirthdayEntry entry;
-  entry.name = std::move(name);
+  entry.name.assign(name.begin(), name.end());
   entry.calendarKind = kind;
   entry.year = year;
   entry.month = month;
@@ -173,7 +173,7 @@ TEST(UpdateScheduleDates, MonthlyLunarScheduleInsideALeapMonthNeverGoesNegative)
 
 std::vector<std::string> Names(const std::vector<BirthdayEntry>& list) {
   std::vector<std::string> names;
-  for (const BirthdayEntry& entry : list) names.push_back(entry.name);
+  for (const BirthdayEntry& entry : list) names.emplace_back(entry.name.begin(), entry.name.end());
   return names;
 }
 

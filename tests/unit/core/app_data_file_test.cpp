@@ -33,7 +33,7 @@ constexpr std::u16string_view kSampleFile =
 BirthdayEntry Dated(std::u16string_view name, int32_t kind, int32_t year, int32_t month, int32_t day,
                     int32_t hour, int32_t minute, int32_t advance, int32_t repeat = kRepeatOnce) {
   BirthdayEntry entry;
-  entry.name = Gbk(name);
+  entry.name = name;
   entry.calendarKind = kind;
   entry.year = year;
   entry.month = month;
@@ -46,7 +46,7 @@ BirthdayEntry Dated(std::u16string_view name, int32_t kind, int32_t year, int32_
 }
 
 AlarmEntry Alarm(int32_t hour, int32_t minute, std::array<uint8_t, 7> weekdays, int32_t enabled,
-                 std::string name) {
+                 std::u16string name) {
   AlarmEntry alarm;
   alarm.hour = hour;
   alarm.minute = minute;
@@ -119,7 +119,7 @@ TEST_F(AppDataFileTest, NoFileGivesTheDefaults) {
   const AppData data = Load();
   ASSERT_EQ(data.alarms.size(), 5u);
   for (std::size_t i = 0; i < 5; ++i) {
-    EXPECT_EQ(data.alarms[i], Alarm(12 + 2 * static_cast<int32_t>(i), 0, {}, 0, ""));
+    EXPECT_EQ(data.alarms[i], Alarm(12 + 2 * static_cast<int32_t>(i), 0, {}, 0, u""));
   }
   const std::vector<CountdownEntry> countdowns = {{600}, {180}, {60}, {30}, {1}};
   EXPECT_EQ(data.countdowns, countdowns);
@@ -133,22 +133,23 @@ TEST_F(AppDataFileTest, NoFileGivesTheDefaults) {
 }
 
 TEST_F(AppDataFileTest, AlarmsRoundTrip) {
-  const std::string fiftyChinese = Gbk(std::u16string(50, u'闹'));
+  const std::u16string fiftyChinese(50, u'闹');
   struct Case {
     const char* what;
     AlarmEntry saved;
     AlarmEntry loaded;
   };
   const Case cases[] = {
-      {"weekdays and on", Alarm(7, 30, {1, 1, 1, 1, 1, 0, 0}, -1, Gbk(u"起床")),
-       Alarm(7, 30, {1, 1, 1, 1, 1, 0, 0}, -1, Gbk(u"起床"))},
-      {"any non-zero is on", Alarm(23, 59, {0, 0, 0, 0, 0, 0, 1}, 1, ""),
-       Alarm(23, 59, {0, 0, 0, 0, 0, 0, 1}, -1, "")},
-      {"bars in the name", Alarm(6, 5, {}, 0, "a|b||c"), Alarm(6, 5, {}, 0, "a|b||c")},
-      {"brackets do not survive", Alarm(8, 0, {}, -1, Gbk(u"[重要]")), Alarm(8, 0, {}, -1, Gbk(u"重要"))},
+      {"weekdays and on", Alarm(7, 30, {1, 1, 1, 1, 1, 0, 0}, -1, u"起床"),
+       Alarm(7, 30, {1, 1, 1, 1, 1, 0, 0}, -1, u"起床")},
+      {"any non-zero is on", Alarm(23, 59, {0, 0, 0, 0, 0, 0, 1}, 1, u""),
+       Alarm(23, 59, {0, 0, 0, 0, 0, 0, 1}, -1, u"")},
+      {"bars in the name", Alarm(6, 5, {}, 0, u"a|b||c"), Alarm(6, 5, {}, 0, u"a|b||c")},
+      {"brackets, equals and commas survive", Alarm(8, 0, {}, -1, u"[重要]=a,b"),
+       Alarm(8, 0, {}, -1, u"[重要]=a,b")},
       {"50 Chinese characters cut to 49 bytes", Alarm(9, 0, {}, 0, fiftyChinese),
-       Alarm(9, 0, {}, 0, fiftyChinese.substr(0, 48))},
-      {"trail bytes 7C 5B 5D", Alarm(1, 2, {}, -1, Gbk(u"亅乕乚")), Alarm(1, 2, {}, -1, Gbk(u"亅乕乚"))},
+       Alarm(9, 0, {}, 0, fiftyChinese.substr(0, 24))},
+      {"trail bytes 7C 5B 5D", Alarm(1, 2, {}, -1, u"亅乕乚"), Alarm(1, 2, {}, -1, u"亅乕乚")},
   };
   for (const auto& c : cases) {
     AppData data;
@@ -173,6 +174,8 @@ TEST_F(AppDataFileTest, BirthdaysAndSchedulesRoundTrip) {
        Dated(u"a", kGregorian, 1990, 1, 2, 3, 4, 1)},
       {"bar and trail bytes in the name", Dated(u"亅|乕乚", kLunar, 1980, 12, 30, 23, 59, 7),
        Dated(u"亅|乕乚", kLunar, 1980, 12, 30, 23, 59, 7)},
+      {"brackets, equals and commas in the name", Dated(u"[阿伟]=a,b", kGregorian, 1990, 1, 2, 3, 4, 5),
+       Dated(u"[阿伟]=a,b", kGregorian, 1990, 1, 2, 3, 4, 5)},
   };
   for (const auto& c : birthdays) {
     AppData data;
@@ -211,18 +214,17 @@ TEST_F(AppDataFileTest, OddLinesFollowTheParseRules) {
                  u"[秒表]\r\n0=-5\r\n1=99999999999\r\n2=4294967295\r\n"
                  u"[计时]\r\n0=  42abc\r\n1=\r\n"));
   const AppData data = Load();
-  const std::vector<AlarmEntry> alarms = {Alarm(9, 0, {1, 0, 1, 0, 0, 0, 1}, -1, "x"),
-                                          Alarm(0, 0, {}, 0, Gbk(u"钟"))};
+  const std::vector<AlarmEntry> alarms = {Alarm(9, 0, {1, 0, 1, 0, 0, 0, 1}, -1, u"x"),
+                                          Alarm(0, 0, {}, 0, u"钟")};
   EXPECT_EQ(data.alarms, alarms);
 
-  std::vector<BirthdayEntry> birthdays = {BirthdayEntry{}, Dated(u"只有名字", kGregorian, 0, 0, 0, 0, 0, 0),
-                                          Dated(u"甲", kLunar, 1990, 1, 2, 3, 4, 5)};
+  // Lines without a whole date are no entries.
+  std::vector<BirthdayEntry> birthdays = {Dated(u"甲", kLunar, 1990, 1, 2, 3, 4, 5)};
   UpdateBirthdayDates(birthdays, Today());
   SortBirthdays(birthdays);
   EXPECT_EQ(data.birthdays, birthdays);
 
-  std::vector<ScheduleEntry> schedules = {Dated(u"乙", kGregorian, 0, 0, 0, 0, 0, 0),
-                                          Dated(u"丙", kGregorian, 1990, 1, 2, 3, 4, 5, kRepeatOnce)};
+  std::vector<ScheduleEntry> schedules = {Dated(u"丙", kGregorian, 1990, 1, 2, 3, 4, 5, kRepeatOnce)};
   UpdateScheduleDates(schedules, Today());
   SortSchedules(schedules);
   EXPECT_EQ(data.schedules, schedules);
@@ -254,20 +256,21 @@ std::u16string UsersFile(std::u16string_view birthday, std::u16string_view end =
   return text;
 }
 
-// The same file after the first alarm was switched on: its section moves to the end.
+// The same file after the first alarm was switched on: only its line changes.
 std::u16string UsersFileAfterToggle(std::u16string_view birthday, std::u16string_view end = u"\r\n") {
-  std::u16string text = u"[设置]\r\n显示=1\r\n区域=0\r\n[生日]\r\n0=";
-  text += birthday;
-  text += u"|农历|2010年闰4月12日0时0分|提前3天提醒\r\n[计时]\r\n0=90\r\n[备注]\r\n记=备份在D盘";
-  text += end;
-  text += u"[闹钟]\r\n0=7时30分|一二三四五|是|起床\r\n1=8时0分||是|上班\r\n";
+  std::u16string text = UsersFile(birthday, end);
+  const std::u16string_view off = u"0=7时30分|一二三四五|否|起床";
+  text.replace(text.find(off), off.size(), u"0=7时30分|一二三四五|是|起床");
   return text;
 }
 
-// A GBK file without its alarm section, as a save of the alarms leaves the rest.
-std::string WithoutAlarmSection(std::string bytes) {
-  const auto from = bytes.find(Gbk(u"[闹钟]"));
-  return bytes.erase(from, bytes.find(Gbk(u"[生日]")) - from);
+// The GBK file's first alarm switched on, its bytes as they were around it.
+std::string ToggledInPlace(std::string bytes, std::string_view lineEnd = "\r\n") {
+  const std::string off = Gbk(u"0=7时30分|一二三四五|否|起床");
+  const auto at = bytes.find(off);
+  std::string after = bytes.substr(at + off.size());
+  after.erase(0, after.find('\n') + 1);
+  return bytes.substr(0, at) + Gbk(u"0=7时30分|一二三四五|是|起床") + std::string(lineEnd) + after;
 }
 
 std::u16string LfOnly(std::u16string text) {
@@ -286,10 +289,9 @@ std::u16string MixedLineEnds(std::u16string_view text) {
   return mixed;
 }
 
-TEST_F(AppDataFileTest, RealWorldFilesLoadEveryListAndASaveTouchesOnlyItsSection) {
+TEST_F(AppDataFileTest, RealWorldFilesLoadEveryListAndASaveTouchesOnlyItsLine) {
   const std::u16string outsideGbk = u"김민준\U0001F600";
   const std::string longLine(1 << 20, 'x');
-  const std::string toggledAlarms = Gbk(u"[闹钟]\r\n0=7时30分|一二三四五|是|起床\r\n1=8时0分||是|上班\r\n");
   struct Case {
     const char* what;
     std::string before;
@@ -298,23 +300,24 @@ TEST_F(AppDataFileTest, RealWorldFilesLoadEveryListAndASaveTouchesOnlyItsSection
   const Case cases[] = {
       {"GBK, CR LF", Gbk(UsersFile(u"小明")), Gbk(UsersFileAfterToggle(u"小明"))},
       {"LF only", Gbk(LfOnly(UsersFile(u"小明"))), Gbk(LfOnly(UsersFileAfterToggle(u"小明")))},
-      {"mixed line ends: new lines end as the first", Gbk(MixedLineEnds(UsersFile(u"小明"))),
-       WithoutAlarmSection(Gbk(MixedLineEnds(UsersFile(u"小明")))) + toggledAlarms},
+      {"mixed line ends: a changed line ends as the first", Gbk(MixedLineEnds(UsersFile(u"小明"))),
+       ToggledInPlace(Gbk(MixedLineEnds(UsersFile(u"小明"))))},
       {"UTF-8 with its mark, a name outside GBK", Utf8WithMark(UsersFile(outsideGbk)),
        Utf8WithMark(UsersFileAfterToggle(outsideGbk))},
       {"UTF-16LE with its mark, a name outside GBK", Utf16LeWithMark(UsersFile(outsideGbk)),
        Utf16LeWithMark(UsersFileAfterToggle(outsideGbk))},
       {"GBK with bytes that are no GBK", Gbk(UsersFile(u"小明")) + "\xFF=\x81\xFF\r\n",
-       WithoutAlarmSection(Gbk(UsersFile(u"小明")) + "\xFF=\x81\xFF\r\n") + toggledAlarms},
+       ToggledInPlace(Gbk(UsersFile(u"小明")) + "\xFF=\x81\xFF\r\n")},
       {"a line of 1 MB", Gbk(UsersFile(u"小明")) + longLine + "\r\n",
-       WithoutAlarmSection(Gbk(UsersFile(u"小明")) + longLine + "\r\n") + toggledAlarms},
-      {"last line without its line end", Gbk(UsersFile(u"小明", u"")), Gbk(UsersFileAfterToggle(u"小明"))},
+       ToggledInPlace(Gbk(UsersFile(u"小明")) + longLine + "\r\n")},
+      {"last line without its line end", Gbk(UsersFile(u"小明", u"")),
+       Gbk(UsersFileAfterToggle(u"小明", u""))},
   };
   for (const auto& c : cases) {
     WriteBytes(FilePath(), c.before);
     AppData data = Load();
     ASSERT_EQ(data.alarms.size(), 2u) << c.what;
-    EXPECT_EQ(data.alarms[1], Alarm(8, 0, {}, -1, Gbk(u"上班"))) << c.what;
+    EXPECT_EQ(data.alarms[1], Alarm(8, 0, {}, -1, u"上班")) << c.what;
     EXPECT_EQ(data.birthdays.size(), 1u) << c.what;
     EXPECT_EQ(data.countdowns, (std::vector<CountdownEntry>{{90}})) << c.what;
 

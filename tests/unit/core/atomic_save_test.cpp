@@ -34,7 +34,7 @@ AppData AlarmsNamed(std::u16string_view name, int count) {
   for (int i = 0; i < count; ++i) {
     AlarmEntry alarm;
     alarm.hour = i % 24;
-    alarm.name = Utf16ToGbk(name);
+    alarm.name = name;
     data.alarms.push_back(alarm);
   }
   return data;
@@ -96,7 +96,7 @@ TEST_F(AtomicSaveTest, AReadOnlyFileStaysWholeAndTheNextSaveWritesTheChange) {
   std::filesystem::permissions(FilePath(), std::filesystem::perms::owner_read);
 
   data.alarms.push_back(data.alarms.front());
-  data.alarms.back().name = Utf16ToGbk(u"新");
+  data.alarms.back().name = u"新";
   SaveAlarms(data, file);
   EXPECT_EQ(ReadBytes(FilePath()), before);
   EXPECT_EQ(data.alarms.size(), 4u);
@@ -145,7 +145,9 @@ TEST_F(AtomicSaveTest, AWriteCutShortByAFullDiskRemovesItsTemporaryFile) {
     signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{before.size() + 10, before.size() + 10};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
-    _exit(file.WriteList(Utf16ToGbk(u"闹钟"), FormatAlarms(AlarmsNamed(u"新的长名字", 50).alarms)) ? 1 : 0);
+    std::vector<std::u16string> values;
+    for (const auto& alarm : AlarmsNamed(u"新的长名字", 50).alarms) values.push_back(FormatAlarm(alarm));
+    _exit(file.WriteList(Utf16ToGbk(u"闹钟"), values, test::kPlainList) ? 1 : 0);
   }
   const int status = ChildProcess(child).Wait();
   ASSERT_TRUE(WIFEXITED(status));

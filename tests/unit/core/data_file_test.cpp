@@ -44,10 +44,10 @@ TEST_F(DataFileTest, ReadSectionFollowsItsLineRules) {
       {"plain", Gbk(u"[设置]\r\n0=1\r\n[闹钟]\r\n0=a\r\n1=b\r\n[秒表]\r\n0=5\r\n"), u"闹钟", u"0=a\r\n1=b"},
       {"ASCII case ignored", Gbk(u"[Abc]\r\nk=v\r\n"), u"aBC", u"k=v"},
       {"header compared untrimmed", Gbk(u" [闹钟]\r\n0=a\r\n"), u"闹钟", u""},
-      {"trims, drops brackets, skips lines without =",
-       Gbk(u"[闹钟]\r\n   \r\n  0=[重要]  \r\nno equals\r\n1=x\r\n"), u"闹钟", u"0=重要\r\n1=x"},
+      {"trims, keeps brackets, skips lines without =",
+       Gbk(u"[闹钟]\r\n   \r\n  0=[重要]  \r\nno equals\r\n1=x\r\n"), u"闹钟", u"0=[重要]\r\n1=x"},
       {"ends at the next header", Gbk(u"[闹钟]\r\n0=a\r\n[闹钟]\r\n1=b\r\n"), u"闹钟", u"0=a"},
-      {"a value in brackets is no header", Gbk(u"[闹钟]\r\n0=[a]\r\n1=b\r\n"), u"闹钟", u"0=a\r\n1=b"},
+      {"a value in brackets is no header", Gbk(u"[闹钟]\r\n0=[a]\r\n1=b\r\n"), u"闹钟", u"0=[a]\r\n1=b"},
       {"LF alone ends a line too", Gbk(u"[闹钟]\n0=a\n1=b\n"), u"闹钟", u"0=a\r\n1=b"},
       {"mixed line ends", Gbk(u"[设置]\r\n0=1\n[闹钟]\n0=a\r\n1=b\n2=c"), u"闹钟", u"0=a\r\n1=b\r\n2=c"},
       {"a CR alone ends no line", Gbk(u"[闹钟]\r0=a\r\n"), u"闹钟", u""},
@@ -104,29 +104,38 @@ TEST_F(DataFileTest, WritesKeepTheLayoutUsersKnow) {
       {"a new key goes after the section's last entry", u"[设置]\r\n显示=1\r\n\r\n[闹钟]\r\n0=a\r\n",
        [](DataFile& f) { f.WriteKey(Gbk(u"设置"), "X", "5"); },
        u"[设置]\r\n显示=1\r\nX=5\r\n\r\n[闹钟]\r\n0=a\r\n"},
-      {"a list moves to the end", u"[闹钟]\r\n0=a\r\n1=b\r\n[设置]\r\n显示=1\r\n",
+      {"a list is rewritten where it stands", u"[闹钟]\r\n0=a\r\n1=b\r\n[设置]\r\n显示=1\r\n",
        [](DataFile& f) {
-         f.WriteList(Gbk(u"闹钟"), {"x", "y", "z"});
+         f.WriteList(Gbk(u"闹钟"), {u"x", u"y", u"z"}, test::kPlainList);
        },
-       u"[设置]\r\n显示=1\r\n[闹钟]\r\n0=x\r\n1=y\r\n2=z\r\n"},
-      {"an empty list leaves no section", u"[闹钟]\r\n0=a\r\n[设置]\r\n显示=1\r\n",
-       [](DataFile& f) { f.WriteList(Gbk(u"闹钟"), {}); }, u"[设置]\r\n显示=1\r\n"},
+       u"[闹钟]\r\n0=x\r\n1=y\r\n2=z\r\n[设置]\r\n显示=1\r\n"},
+      {"an empty list leaves no section", u"[闹钟]\r\n0=a\r\n\r\n[设置]\r\n显示=1\r\n",
+       [](DataFile& f) { f.WriteList(Gbk(u"闹钟"), {}, test::kPlainList); }, u"[设置]\r\n显示=1\r\n"},
+      {"an empty list keeps the user's lines of its section", u"[闹钟]\r\n;mine\r\n0=a\r\n[设置]\r\n",
+       [](DataFile& f) { f.WriteList(Gbk(u"闹钟"), {}, test::kPlainList); },
+       u"[闹钟]\r\n;mine\r\n[设置]\r\n"},
       {"a line break in a value opens no section", u"",
-       [](DataFile& f) { f.WriteList(Gbk(u"闹钟"), {Gbk(u"a\r\n[设置]")}); }, u"[闹钟]\r\n0=a  [设置]\r\n"},
+       [](DataFile& f) { f.WriteList(Gbk(u"闹钟"), {u"a\r\n[设置]"}, test::kPlainList); },
+       u"[闹钟]\r\n0=a  [设置]\r\n"},
       {"delete takes every copy of the section", u"[a]\r\nk=1\r\n[b]\r\nk=2\r\n[A]\r\nk=3\r\n",
        [](DataFile& f) { f.DeleteSection("a"); }, u"[b]\r\nk=2\r\n"},
       {"LF lines stay LF and new lines follow them", u"[设置]\n显示=1\n",
        [](DataFile& f) { f.WriteKey(Gbk(u"设置"), "H", "9"); }, u"[设置]\n显示=1\nH=9\n"},
       {"new lines end as the first line does", u"[设置]\r\n显示=1\n[闹钟]\n0=a\n",
-       [](DataFile& f) { f.WriteList(Gbk(u"闹钟"), {"b"}); }, u"[设置]\r\n显示=1\n[闹钟]\r\n0=b\r\n"},
+       [](DataFile& f) {
+         f.WriteList(Gbk(u"闹钟"), {u"b", u"c"}, test::kPlainList);
+       },
+       u"[设置]\r\n显示=1\n[闹钟]\n0=b\r\n1=c\r\n"},
       {"a key set to the value it holds keeps its spelling", u"[设置]\r\n 显示 = 1 \r\n",
        [](DataFile& f) { f.WriteKey(Gbk(u"设置"), Gbk(u"显示"), "1"); }, u"[设置]\r\n 显示 = 1 \r\n"},
       {"a changed key keeps the name as spelled", u"[设置]\r\n 显示 = 1 \r\n",
        [](DataFile& f) { f.WriteKey(Gbk(u"设置"), Gbk(u"显示"), "0"); }, u"[设置]\r\n显示=0\r\n"},
       {"a last line without its line end gets one before new lines", u"[设置]\r\n显示=1",
-       [](DataFile& f) { f.WriteList(Gbk(u"闹钟"), {"a"}); }, u"[设置]\r\n显示=1\r\n[闹钟]\r\n0=a\r\n"},
+       [](DataFile& f) { f.WriteList(Gbk(u"闹钟"), {u"a"}, test::kPlainList); },
+       u"[设置]\r\n显示=1\r\n[闹钟]\r\n0=a\r\n"},
       {"a last line cut after its CR gets the LF", u"[设置]\r\n显示=1\r",
-       [](DataFile& f) { f.WriteList(Gbk(u"闹钟"), {"a"}); }, u"[设置]\r\n显示=1\r\n[闹钟]\r\n0=a\r\n"},
+       [](DataFile& f) { f.WriteList(Gbk(u"闹钟"), {u"a"}, test::kPlainList); },
+       u"[设置]\r\n显示=1\r\n[闹钟]\r\n0=a\r\n"},
   };
   for (const auto& c : cases) {
     std::filesystem::remove(FilePath());
@@ -171,7 +180,7 @@ TEST_F(DataFileTest, AWriteThatChangesNothingLeavesTheFileAlone) {
   EXPECT_TRUE(File().DeleteSection(Gbk(u"闹钟")));
   EXPECT_FALSE(File().WriteKey(Gbk(u"设置"), Gbk(u"显示"), "0")) << "a real change meets the read-only file";
   std::filesystem::remove(FilePath());
-  EXPECT_TRUE(File().WriteList(Gbk(u"闹钟"), {}));
+  EXPECT_TRUE(File().WriteList(Gbk(u"闹钟"), {}, test::kPlainList));
   EXPECT_FALSE(std::filesystem::exists(FilePath())) << "no empty file is made";
 }
 

@@ -1,4 +1,5 @@
-// Raw byte access to test files, bypassing the code under test.
+// Raw byte access to test files, bypassing the code under test, and the
+// simplest list syntax for writing lists of plain values.
 #pragma once
 
 #include <filesystem>
@@ -6,6 +7,8 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+
+#include "core/list_section.h"
 
 namespace tockle::test {
 
@@ -17,5 +20,12 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+// Every line with "=" is an entry, and it is written as its value reads.
+inline bool AnyLine(std::u16string_view) { return true; }
+inline std::u16string ValueOfLine(std::u16string_view line) {
+  return std::u16string(line.substr(line.find(u'=') + 1));
+}
+inline constexpr ListSyntax kPlainList{AnyLine, ValueOfLine};
 
 }  // namespace tockle::test

@@ -66,7 +66,7 @@ TEST_F(UnreadableAtStartTest, ALockThatEndsWithinTheRetriesLosesNothing) {
   LoadAppData(data, file, clock_, effects_);
 
   ASSERT_EQ(data.alarms.size(), 1u);
-  EXPECT_EQ(data.alarms[0].name, Gbk(u"起床"));
+  EXPECT_EQ(data.alarms[0].name, u"起床");
   EXPECT_EQ(files.paused, (kStartReadAttempts - 1) * kStartReadPause);
   EXPECT_FALSE(file.WritesRefused());
   EXPECT_EQ(std::count(effects_.calls.begin(), effects_.calls.end(), "unreadable file reported"), 0);
@@ -135,7 +135,8 @@ TEST(UnreadableDuringARunTest, ASaveNeverReplacesAFileItCannotRead) {
   chmod(folder.path().c_str(), 0777);
 
   DataFile file(folder.File(u"data.ini"));
-  const int status = RunAsNobody([&] { return file.WriteList(Gbk(u"闹钟"), {Gbk(u"8时0分||是|")}); });
+  const int status =
+      RunAsNobody([&] { return file.WriteList(Gbk(u"闹钟"), {u"8时0分||是|"}, test::kPlainList); });
   EXPECT_EQ(status, 1) << "the save reports its failure";
   chmod(path.c_str(), 0644);
   EXPECT_EQ(ReadBytes(path), stored);

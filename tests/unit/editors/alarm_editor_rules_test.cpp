@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "core/app_data_file.h"
+#include "core/file_helpers.h"
 
 #include "editors/editor_fixture.h"
 
@@ -17,7 +18,7 @@ using ::testing::IsEmpty;
 constexpr std::array<uint8_t, 7> kWorkdays{1, 1, 1, 1, 1, 0, 0};
 constexpr std::array<bool, 7> kAllDays{true, true, true, true, true, true, true};
 
-AlarmEntry Alarm(int hour, int minute, std::string name = "", std::array<uint8_t, 7> weekdays = {},
+AlarmEntry Alarm(int hour, int minute, std::u16string name = u"", std::array<uint8_t, 7> weekdays = {},
                  int enabled = 0) {
   AlarmEntry alarm;
   alarm.hour = hour;
@@ -36,22 +37,18 @@ AlarmEditorFields Fields(int hour, int minute, std::u16string name = u"") {
   return fields;
 }
 
-constexpr AlarmEditorTarget kAdd{AlarmEditorMode::kAdd, -1};
-constexpr AlarmEditorTarget Change(int index) { return {AlarmEditorMode::kChange, index}; }
+constexpr AlarmEditorTarget kAdd{AlarmEditorMode::kAdd, kNoEntryId};
 
-TEST(AlarmEditorTarget, TheEntrySaysAddOrWhichAlarm) {
-  const struct {
-    int entry;
-    std::size_t alarms;
-    std::optional<AlarmEditorTarget> target;
-  } cases[] = {
-      {kNewEntry, 0, kAdd}, {kNewEntry, 3, kAdd}, {0, 1, Change(0)},     {1, 2, Change(1)},
-      {1, 1, std::nullopt}, {0, 0, std::nullopt}, {-2, 3, std::nullopt},
-  };
-  for (const auto& row : cases) {
-    SCOPED_TRACE(row.entry);
-    EXPECT_EQ(AlarmEditorTargetFor(row.entry, row.alarms), row.target);
-  }
+TEST(AlarmEditorTarget, TheIdSaysAddOrWhichAlarm) {
+  AppData data;
+  data.alarms = {Alarm(7, 0), Alarm(8, 0)};
+  const uint32_t second = EntryIdAt(data, data.alarms, 1);
+  EXPECT_EQ(AlarmEditorTargetFor(data, kNoEntryId), kAdd);
+  EXPECT_EQ(AlarmEditorTargetFor(data, second), (AlarmEditorTarget{AlarmEditorMode::kChange, second}));
+  EXPECT_EQ(EntryIdAt(data, data.alarms, 1), second) << "an alarm keeps its id";
+  EXPECT_NE(EntryIdAt(data, data.alarms, 0), second);
+  data.alarms.erase(data.alarms.begin() + 1);
+  EXPECT_EQ(AlarmEditorTargetFor(data, second), std::nullopt) << "a deleted alarm opens nothing";
 }
 
 TEST(CarriedTimeOfDay, OutOfRangeTimesCarryAsAClockDoes) {
@@ -67,18 +64,26 @@ TEST(CarriedTimeOfDay, OutOfRangeTimesCarryAsAClockDoes) {
   }
 }
 
-using AlarmEditorRules = EditorTest;
+class AlarmEditorRules : public EditorTest {
+ protected:
+  AlarmEditorTarget Change(int index) {
+    return {AlarmEditorMode::kChange, EntryIdAt(data, data.alarms, static_cast<std::size_t>(index))};
+  }
+  // "确定" in a dialog that opened on the target as the data stands now.
+  EditorOutcome Confirm(AlarmEditorTarget target, const AlarmEditorFields& fields) {
+    return ConfirmAlarm(data, file, target, InitialAlarmFields(data, target, clock.Now()), fields, prompts);
+  }
+};
 
 TEST_F(AlarmEditorRules, AddModeStartsAtTheCurrentTimeWithNothingChecked) {
-  data.alarms = {Alarm(7, 0, "x", kWorkdays, 1)};
+  data.alarms = {Alarm(7, 0, u"x", kWorkdays, 1)};
   clock.SetTime(21, 42, 7);
   const AlarmEditorFields fields = InitialAlarmFields(data, kAdd, clock.Now());
   EXPECT_EQ(fields, Fields(21, 42));
 }
 
 TEST_F(AlarmEditorRules, ChangeModeShowsTheStoredAlarmWithWeekdaysBeforeTheOneOffBox) {
-  data.alarms = {Alarm(10, 75, Utf16ToGbk(u"起床"), kWorkdays, 1), Alarm(6, 0, "", {}, 1),
-                 Alarm(6, 5, "", {}, 0)};
+  data.alarms = {Alarm(10, 75, u"起床", kWorkdays, 1), Alarm(6, 0, u"", {}, 1), Alarm(6, 5, u"", {}, 0)};
   AlarmEditorFields withWeekdays = Fields(11, 15, u"起床");
   withWeekdays.weekdays = {true, true, true, true, true, false, false};
   AlarmEditorFields oneOff = Fields(6, 0);
@@ -109,9 +114,9 @@ TEST_F(AlarmEditorRules, TheOneOffBoxAndTheWeekdaysExcludeEachOther) {
 TEST_F(AlarmEditorRules, AddingToAnEmptyListGivesOneSavedAlarm) {
   AlarmEditorFields fields = Fields(7, 30, u"起床");
   fields.weekdays = {true, true, true, true, true, false, false};
-  EXPECT_EQ(ConfirmAlarm(data, file, kAdd, fields, prompts), EditorOutcome::kClose);
+  EXPECT_EQ(Confirm(kAdd, fields), EditorOutcome::kClose);
   ASSERT_EQ(data.alarms.size(), 1u);
-  EXPECT_EQ(data.alarms[0], Alarm(7, 30, Utf16ToGbk(u"起床"), kWorkdays, 1));
+  EXPECT_EQ(data.alarms[0], Alarm(7, 30, u"起床", kWorkdays, 1));
   EXPECT_THAT(Saved(u"闹钟"), ElementsAre("0=7时30分|一二三四五|是|起床"));
 }
 
@@ -119,68 +124,111 @@ TEST_F(AlarmEditorRules, ANewAlarmGoesFirst) {
   data.alarms = {Alarm(12, 0), Alarm(14, 0)};
   AlarmEditorFields fields = Fields(6, 15);
   fields.oneOff = true;
-  ASSERT_EQ(ConfirmAlarm(data, file, kAdd, fields, prompts), EditorOutcome::kClose);
+  ASSERT_EQ(Confirm(kAdd, fields), EditorOutcome::kClose);
   EXPECT_THAT(Saved(u"闹钟"), ElementsAre("0=6时15分||是|", "1=12时0分||否|", "2=14时0分||否|"));
 }
 
 TEST_F(AlarmEditorRules, AnAlarmIsNotItsOwnDuplicate) {
   data.alarms = {Alarm(12, 0), Alarm(14, 0)};
-  ASSERT_EQ(ConfirmAlarm(data, file, Change(1), Fields(14, 0, u"午睡"), prompts), EditorOutcome::kClose);
+  ASSERT_EQ(Confirm(Change(1), Fields(14, 0, u"午睡")), EditorOutcome::kClose);
   EXPECT_THAT(prompts.errors, IsEmpty());
   EXPECT_THAT(Saved(u"闹钟"), ElementsAre("0=12时0分||否|", "1=14时0分||否|午睡"));
 }
 
 TEST_F(AlarmEditorRules, ADuplicateTimeIsRefusedAndNothingChanges) {
   data.alarms = {Alarm(12, 0), Alarm(14, 0)};
-  const AppData before = data;
   const struct {
     AlarmEditorTarget target;
     int hour;
   } cases[] = {{kAdd, 12}, {kAdd, 14}, {Change(0), 14}, {Change(1), 12}};
+  const AppData before = data;
   for (const auto& row : cases) {
     SCOPED_TRACE(row.hour);
     prompts.errors.clear();
-    EXPECT_EQ(ConfirmAlarm(data, file, row.target, Fields(row.hour, 0), prompts), EditorOutcome::kStayOpen);
+    EXPECT_EQ(Confirm(row.target, Fields(row.hour, 0)), EditorOutcome::kStayOpen);
     EXPECT_THAT(prompts.errors, ElementsAre(u"闹钟时间已经存在，请重新修改。"));
     EXPECT_EQ(data, before);
   }
   EXPECT_THAT(Saved(u"闹钟"), IsEmpty()) << "nothing was written";
 }
 
-TEST_F(AlarmEditorRules, ASwitchedOffAlarmWithWeekdaysIsSwitchedOnBySaving) {
-  data.alarms = {Alarm(8, 0, "", kWorkdays, 0)};
-  const AlarmEditorFields shown = InitialAlarmFields(data, Change(0), clock.Now());
-  ASSERT_EQ(ConfirmAlarm(data, file, Change(0), shown, prompts), EditorOutcome::kClose);
+TEST_F(AlarmEditorRules, ASwitchedOffAlarmWithWeekdaysIsSwitchedOnBySavingAChange) {
+  data.alarms = {Alarm(8, 0, u"", kWorkdays, 0)};
+  AlarmEditorFields shown = InitialAlarmFields(data, Change(0), clock.Now());
+  shown.name = u"早";
+  ASSERT_EQ(Confirm(Change(0), shown), EditorOutcome::kClose);
   EXPECT_EQ(data.alarms[0].enabled, 1);
 }
 
 TEST_F(AlarmEditorRules, ASwitchedOffAlarmWithoutWeekdaysStaysOff) {
-  data.alarms = {Alarm(8, 0, "", {}, 0)};
-  const AlarmEditorFields shown = InitialAlarmFields(data, Change(0), clock.Now());
-  ASSERT_EQ(ConfirmAlarm(data, file, Change(0), shown, prompts), EditorOutcome::kClose);
+  data.alarms = {Alarm(8, 0, u"", {}, 0)};
+  AlarmEditorFields shown = InitialAlarmFields(data, Change(0), clock.Now());
+  shown.name = u"早";
+  ASSERT_EQ(Confirm(Change(0), shown), EditorOutcome::kClose);
   EXPECT_EQ(data.alarms[0].enabled, 0);
+}
+
+// The file as the user keeps it: nothing in it may change when nothing was changed.
+TEST_F(AlarmEditorRules, ConfirmingWithNothingChangedWritesNothing) {
+  data.alarms = {Alarm(8, 0, u"起床", kWorkdays, 0), Alarm(9, 0)};
+  const std::string stored =
+      Utf16ToGbk(u"[闹钟]\r\n;mine\r\n0 = 8时0分|一二三四五|否|起床\r\n1=9时0分||否|\r\n");
+  test::WriteBytes(folder.path() / "data.ini", stored);
+  const AppData before = data;
+  const AlarmEditorTarget target = Change(0);
+  EXPECT_EQ(Confirm(target, InitialAlarmFields(data, target, clock.Now())), EditorOutcome::kClose);
+  EXPECT_EQ(data, before) << "the switched-off alarm stays off";
+  EXPECT_EQ(test::ReadBytes(folder.path() / "data.ini"), stored);
+}
+
+TEST_F(AlarmEditorRules, TheEditorChangesAndDeletesTheAlarmItOpenedWhereverItMoved) {
+  data.alarms = {Alarm(7, 0, u"a"), Alarm(8, 0, u"b"), Alarm(9, 0, u"c")};
+  const AlarmEditorTarget target = Change(1);
+  const AlarmEditorFields opened = InitialAlarmFields(data, target, clock.Now());
+  data.alarms.insert(data.alarms.begin(), Alarm(6, 0, u"new"));  // another change of the list meanwhile
+  AlarmEditorFields changed = opened;
+  changed.name = u"b2";
+  ASSERT_EQ(ConfirmAlarm(data, file, target, opened, changed, prompts), EditorOutcome::kClose);
+  EXPECT_THAT(Saved(u"闹钟"),
+              ElementsAre("0=6时0分||否|new", "1=7时0分||否|a", "2=8时0分||否|b2", "3=9时0分||否|c"));
+  std::swap(data.alarms[0], data.alarms[2]);
+  prompts.answer = true;
+  ASSERT_EQ(DeleteAlarm(data, file, target, prompts), EditorOutcome::kClose);
+  EXPECT_THAT(Saved(u"闹钟"), ElementsAre("0=7时0分||否|a", "1=6时0分||否|new", "2=9时0分||否|c"));
+}
+
+TEST_F(AlarmEditorRules, AGbkFileRefusesANameItCannotHoldAndNamesTheCharacter) {
+  test::WriteBytes(folder.path() / "data.ini", Utf16ToGbk(u"[设置]\r\n显示=1\r\n"));
+  EXPECT_EQ(Confirm(kAdd, Fields(7, 0, u"睡觉🛌")), EditorOutcome::kStayOpen);
+  EXPECT_THAT(prompts.errors, ElementsAre(u"名称中的字符“🛌”无法保存到数据文件（GBK "
+                                          u"编码）中，请换用其他字符。"));
+  EXPECT_THAT(data.alarms, IsEmpty());
+
+  test::WriteBytes(folder.path() / "data.ini", "\xEF\xBB\xBF[设置]\r\n");
+  EXPECT_EQ(Confirm(kAdd, Fields(7, 0, u"睡觉🛌")), EditorOutcome::kClose);
+  EXPECT_EQ(data.alarms[0].name, u"睡觉🛌") << "a UTF-8 file holds it";
+  EXPECT_THAT(Saved(u"闹钟"), ElementsAre("0=7时0分||否|睡觉🛌"));
 }
 
 TEST_F(AlarmEditorRules, ChangingKeepsTheFieldsTheEditorDoesNotShow) {
   data.alarms = {Alarm(8, 0)};
   data.alarms[0].fired = 1;
-  ASSERT_EQ(ConfirmAlarm(data, file, Change(0), Fields(9, 0), prompts), EditorOutcome::kClose);
+  ASSERT_EQ(Confirm(Change(0), Fields(9, 0)), EditorOutcome::kClose);
   EXPECT_EQ(data.alarms[0].fired, 1);
 }
 
 TEST_F(AlarmEditorRules, ALongNameIsCutTo49BytesOnACharacterBoundary) {
   std::u16string name(30, u'闹');  // 60 bytes in GBK
-  ASSERT_EQ(ConfirmAlarm(data, file, kAdd, Fields(7, 0, name), prompts), EditorOutcome::kClose);
-  EXPECT_EQ(data.alarms[0].name, Utf16ToGbk(std::u16string(24, u'闹')));
+  ASSERT_EQ(Confirm(kAdd, Fields(7, 0, name)), EditorOutcome::kClose);
+  EXPECT_EQ(data.alarms[0].name, std::u16string(24, u'闹'));
 
   std::string ascii(60, 'a');
-  ASSERT_EQ(ConfirmAlarm(data, file, kAdd, Fields(8, 0, std::u16string(ascii.begin(), ascii.end())), prompts),
-            EditorOutcome::kClose);
-  EXPECT_EQ(data.alarms[0].name, std::string(49, 'a'));
+  ASSERT_EQ(Confirm(kAdd, Fields(8, 0, std::u16string(ascii.begin(), ascii.end()))), EditorOutcome::kClose);
+  EXPECT_EQ(data.alarms[0].name, std::u16string(49, u'a'));
 }
 
 TEST_F(AlarmEditorRules, OutOfRangeBoxValuesAreNeverSaved) {
-  ASSERT_EQ(ConfirmAlarm(data, file, kAdd, Fields(75, -3), prompts), EditorOutcome::kClose);
+  ASSERT_EQ(Confirm(kAdd, Fields(75, -3)), EditorOutcome::kClose);
   EXPECT_EQ(data.alarms[0].hour, 23);
   EXPECT_EQ(data.alarms[0].minute, 0);
 }

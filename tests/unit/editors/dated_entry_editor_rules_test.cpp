@@ -1,12 +1,14 @@
 // The birthday and schedule editor's rules: what it opens with, the lunar or
 // Gregorian date it stores, name cleaning and the per-list duplicate refusal,
-// the saves with their recomputed order, and the delete.
+// the saves with their recomputed order, the entry it keeps to whatever the
+// list does meanwhile, and the delete.
 #include "editors/dated_entry_editor_rules.h"
 
 #include <gmock/gmock.h>
 
 #include "calendar/reminder_dates.h"
 #include "core/app_data_file.h"
+#include "core/file_helpers.h"
 #include "editors/editor_fixture.h"
 
 namespace tockle {
@@ -15,15 +17,15 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr DatedEntryTarget kNewBirthday{DatedList::kBirthdays, kNewEntry};
-constexpr DatedEntryTarget kNewSchedule{DatedList::kSchedules, kNewEntry};
-constexpr DatedEntryTarget Birthday(int index) { return {DatedList::kBirthdays, index}; }
-constexpr DatedEntryTarget Schedule(int index) { return {DatedList::kSchedules, index}; }
+constexpr DatedEntryTarget kNewBirthday{DatedList::kBirthdays, kNoEntryId};
+constexpr DatedEntryTarget kNewSchedule{DatedList::kSchedules, kNoEntryId};
+// An id no entry has.
+constexpr uint32_t kGoneId = 0xFFFFFF;
 
 BirthdayEntry Entry(std::u16string name, int32_t kind, int year, int month, int day,
                     int32_t repeat = kRepeatOnce) {
   BirthdayEntry entry;
-  entry.name = Utf16ToGbk(name);
+  entry.name = std::move(name);
   entry.calendarKind = kind;
   entry.year = year;
   entry.month = month;
@@ -34,12 +36,20 @@ BirthdayEntry Entry(std::u16string name, int32_t kind, int year, int month, int 
 
 class DatedEntryEditorRules : public EditorTest {
  protected:
+  // The editor's target for the entry at `index`, as the main window opens it.
+  DatedEntryTarget Target(DatedList list, std::size_t index) {
+    auto& entries = list == DatedList::kBirthdays ? data.birthdays : data.schedules;
+    return {list, index < entries.size() ? EntryIdAt(data, entries, index) : kGoneId};
+  }
+  DatedEntryTarget Birthday(std::size_t index) { return Target(DatedList::kBirthdays, index); }
+  DatedEntryTarget Schedule(std::size_t index) { return Target(DatedList::kSchedules, index); }
   // Opens the editor on the target and presses "确定" with what it showed, changed by `edit`.
   template <typename Edit>
   EditorOutcome OpenAndConfirm(DatedEntryTarget target, Edit edit) {
-    DatedEntryFields fields = InitialDatedEntryFields(data, target, clock.Now());
+    const DatedEntryFields opened = InitialDatedEntryFields(data, target, clock.Now());
+    DatedEntryFields fields = opened;
     edit(fields);
-    return ConfirmDatedEntry(data, file, clock, target, fields, prompts);
+    return ConfirmDatedEntry(data, file, clock, target, opened, fields, prompts);
   }
   EditorOutcome OpenAndConfirm(DatedEntryTarget target) {
     return OpenAndConfirm(target, [](DatedEntryFields&) {});
@@ -93,7 +103,8 @@ TEST_F(DatedEntryEditorRules, ANewBirthdayOpensOnTodayAsALunarDateAndSavesTodays
     EXPECT_EQ(fields.calendar, CalendarOption::kLunar);
     EXPECT_EQ(ChosenLunarDate(fields.lunar), row.lunar);
     EXPECT_EQ(fields.advanceDays, 0);
-    ASSERT_EQ(ConfirmDatedEntry(data, file, clock, kNewBirthday, fields, prompts), EditorOutcome::kClose);
+    ASSERT_EQ(ConfirmDatedEntry(data, file, clock, kNewBirthday, fields, fields, prompts),
+              EditorOutcome::kClose);
     ASSERT_EQ(data.birthdays.size(), 1u);
     const BirthdayEntry& saved = data.birthdays[0];
     EXPECT_EQ(saved.calendarKind, row.kind);
@@ -105,16 +116,17 @@ TEST_F(DatedEntryEditorRules, ANewBirthdayOpensOnTodayAsALunarDateAndSavesTodays
   EXPECT_THAT(Saved(u"生日"), ElementsAre("0=|农历|2020年闰4月1日0时0分|提前0天提醒"));
 }
 
-TEST_F(DatedEntryEditorRules, ANewScheduleWithNothingChosenSavesALunarDateThatHappensOnce) {
-  const DatedEntryFields fields = InitialDatedEntryFields(data, kNewSchedule, clock.Now());
-  EXPECT_EQ(fields.calendar, CalendarOption::kNone);
+TEST_F(DatedEntryEditorRules, ANewScheduleOpensAsAGregorianDateThatHappensOnce) {
+  DatedEntryFields fields = InitialDatedEntryFields(data, kNewSchedule, clock.Now());
+  EXPECT_EQ(fields.calendar, CalendarOption::kGregorian);
   EXPECT_EQ(fields.repeat, kNoPosition);
-  ASSERT_EQ(ConfirmDatedEntry(data, file, clock, kNewSchedule, fields, prompts), EditorOutcome::kClose);
+  fields.when = {2024, 8, 1, 9, 30};  // the day picked in the field is the day stored
+  ASSERT_EQ(ConfirmDatedEntry(data, file, clock, kNewSchedule, fields, fields, prompts),
+            EditorOutcome::kClose);
   ASSERT_EQ(data.schedules.size(), 1u);
-  EXPECT_EQ(data.schedules[0].calendarKind, kLunar);
+  EXPECT_EQ(data.schedules[0].calendarKind, kGregorian);
   EXPECT_EQ(data.schedules[0].repeatRule, -1);
-  EXPECT_EQ(data.schedules[0].daysLeft, 0);
-  EXPECT_THAT(Saved(u"日程"), ElementsAre("0=|农历|2024年4月10日0时0分|提前0天提醒|不重复(一次性)"));
+  EXPECT_THAT(Saved(u"日程"), ElementsAre("0=|公历|2024年8月1日9时30分|提前0天提醒|不重复(一次性)"));
   EXPECT_THAT(Saved(u"生日"), IsEmpty()) << "only the edited list is saved";
 }
 
@@ -133,14 +145,15 @@ TEST_F(DatedEntryEditorRules, EntriesOpenedAndSavedUnchangedStayTheSame) {
         list == DatedList::kBirthdays ? data.birthdays : data.schedules;
     for (std::size_t i = 0; i < entries.size(); ++i) {
       const BirthdayEntry before = entries[i];
-      ASSERT_EQ(OpenAndConfirm({list, static_cast<int>(i)}), EditorOutcome::kClose);
+      ASSERT_EQ(OpenAndConfirm(Target(list, i)), EditorOutcome::kClose);
       const auto stored = std::find_if(entries.begin(), entries.end(),
                                        [&](const BirthdayEntry& entry) { return entry.name == before.name; });
       ASSERT_NE(stored, entries.end());
-      EXPECT_EQ(*stored, before) << GbkToUtf16(before.name).size();
+      EXPECT_EQ(*stored, before) << before.name.size();
     }
   }
   EXPECT_THAT(prompts.errors, IsEmpty());
+  EXPECT_THAT(Saved(u"生日"), IsEmpty()) << "nothing changed, nothing written";
 }
 
 TEST_F(DatedEntryEditorRules, AChangedEntryIsWrittenInPlaceAndTheListSortedAgain) {
@@ -210,10 +223,11 @@ TEST_F(DatedEntryEditorRules, StoredValuesTheControlsCannotShowAreBroughtIntoThe
   const DatedEntryFields month13 = InitialDatedEntryFields(data, Birthday(1), clock.Now());
   EXPECT_EQ(month13.when, (DateTimeFieldValue{2021, 12, 31, 0, 0}));
   EXPECT_EQ(month13.advanceDays, 7);
-  // 2021 has no leap month: the lunar date names no day.
+  // 2021 has no leap month: the lunar date names no day, the month itself is nearest.
   const DatedEntryFields noLeap = InitialDatedEntryFields(data, Birthday(2), clock.Now());
   EXPECT_EQ(noLeap.calendar, CalendarOption::kLunar);
-  EXPECT_EQ(noLeap.when, (DateTimeFieldValue{1899, 12, 30, 0, 0}));
+  EXPECT_EQ(noLeap.when, WithDate({}, YmdFromDate(LunarToSolar(2021, 4, 1, false))));
+  EXPECT_EQ(ChosenLunarDate(noLeap.lunar), (LunarDate{2021, 4, 1, false}));
   EXPECT_EQ(InitialDatedEntryFields(data, Schedule(0), clock.Now()).repeat, kNoPosition);
 }
 
@@ -231,17 +245,10 @@ TEST_F(DatedEntryEditorRules, ChangeModeShowsTheStoredEntry) {
   EXPECT_EQ(fields.repeat, kRepeatMonthly);
 }
 
-TEST_F(DatedEntryEditorRules, NamesAreCleanedOfTheDataFilesSeparators) {
-  const struct {
-    std::u16string typed;
-    std::u16string cleaned;
-  } cases[] = {
-      {u"a=b", u"a b"}, {u"甲,乙", u"甲，乙"}, {u"==,,", u"  ，，"}, {u"无|变", u"无|变"}, {u"", u""},
-  };
-  for (const auto& row : cases) EXPECT_EQ(CleanedName(row.typed), row.cleaned);
-
-  ASSERT_EQ(OpenAndConfirm(kNewBirthday, Named(u"张=三,李四")), EditorOutcome::kClose);
-  EXPECT_EQ(data.birthdays[0].name, Utf16ToGbk(u"张 三，李四"));
+TEST_F(DatedEntryEditorRules, NamesAreStoredAsTypedExceptForSpacesAtTheirEnds) {
+  ASSERT_EQ(OpenAndConfirm(kNewBirthday, Named(u"  [阿伟]=三,李|四 ")), EditorOutcome::kClose);
+  EXPECT_EQ(data.birthdays[0].name, u"[阿伟]=三,李|四");
+  EXPECT_THAT(Saved(u"生日"), ElementsAre("0=[阿伟]=三,李|四|农历|2024年4月10日0时0分|提前0天提醒"));
 }
 
 TEST_F(DatedEntryEditorRules, ADuplicateNameIsRefusedWithinItsListOnly) {
@@ -254,7 +261,7 @@ TEST_F(DatedEntryEditorRules, ADuplicateNameIsRefusedWithinItsListOnly) {
     std::u16string message;
   } refused[] = {
       {kNewBirthday, u"小明", u"你设置的生日已经存在了，不需要重复增加。"},
-      {kNewBirthday, u"a=b", u"你设置的生日已经存在了，不需要重复增加。"},  // cleaned first
+      {kNewBirthday, u" a b ", u"你设置的生日已经存在了，不需要重复增加。"},  // trimmed first
       {Birthday(0), u"a b", u"你设置的生日已经存在了，不需要重复增加。"},
       {Schedule(1), u"开会", u"你设置的日程已经存在了，不需要重复增加。"},
   };
@@ -285,7 +292,7 @@ TEST_F(DatedEntryEditorRules, ALongNameIsCutTo49BytesOnACharacterBoundary) {
   for (const auto& row : cases) {
     data.birthdays.clear();
     ASSERT_EQ(OpenAndConfirm(kNewBirthday, Named(row.typed)), EditorOutcome::kClose);
-    EXPECT_EQ(data.birthdays[0].name, Utf16ToGbk(row.stored));
+    EXPECT_EQ(data.birthdays[0].name, row.stored);
   }
   // Names that differ only past the cut are the same stored name.
   EXPECT_EQ(OpenAndConfirm(kNewBirthday, Named(std::u16string(49, u'x') + u"y")), EditorOutcome::kStayOpen);
@@ -314,12 +321,68 @@ TEST_F(DatedEntryEditorRules, AnEntryThatIsNoLongerInItsListIsLeftAlone) {
   data.birthdays = {Entry(u"甲", kGregorian, 2000, 1, 1)};
   const AppData before = data;
   prompts.answer = true;
-  const DatedEntryFields fields = InitialDatedEntryFields(data, kNewBirthday, clock.Now());
-  EXPECT_EQ(ConfirmDatedEntry(data, file, clock, Birthday(1), fields, prompts), EditorOutcome::kClose);
+  DatedEntryFields fields = InitialDatedEntryFields(data, kNewBirthday, clock.Now());
+  const DatedEntryFields opened = fields;
+  fields.name = u"乙";
+  EXPECT_EQ(ConfirmDatedEntry(data, file, clock, Birthday(1), opened, fields, prompts),
+            EditorOutcome::kClose);
   EXPECT_EQ(DeleteDatedEntry(data, file, Birthday(1), prompts), EditorOutcome::kClose);
   EXPECT_EQ(DeleteDatedEntry(data, file, kNewBirthday, prompts), EditorOutcome::kClose);
   EXPECT_EQ(data, before);
   EXPECT_THAT(prompts.questions, IsEmpty());
+}
+
+// Midnight re-sorts the list under an open editor: the birthday due today moves
+// to the end of the list, and the editor still changes and deletes that one.
+TEST_F(DatedEntryEditorRules, AnEditorOpenAcrossMidnightKeepsToTheEntryItOpened) {
+  data.birthdays = {Entry(u"今天", kGregorian, 2000, 5, 17), Entry(u"明天", kGregorian, 2000, 5, 18),
+                    Entry(u"后天", kGregorian, 2000, 5, 19)};
+  UpdateBirthdayDates(data.birthdays, Today());
+  SortBirthdays(data.birthdays);
+  ASSERT_EQ(data.birthdays[0].name, u"今天");
+  const DatedEntryTarget target = Birthday(0);
+  const DatedEntryFields opened = InitialDatedEntryFields(data, target, clock.Now());
+
+  clock.Set({2024, 5, 18, 0, 0, 1, 0, 6});
+  UpdateBirthdayDates(data.birthdays, Today());
+  SortBirthdays(data.birthdays);
+  ASSERT_EQ(data.birthdays[2].name, u"今天");
+
+  DatedEntryFields changed = opened;
+  changed.name = u"昨天";
+  ASSERT_EQ(ConfirmDatedEntry(data, file, clock, target, opened, changed, prompts), EditorOutcome::kClose);
+  EXPECT_THAT(Saved(u"生日"), ElementsAre("0=明天|公历|2000年5月18日0时0分|提前0天提醒",
+                                          "1=后天|公历|2000年5月19日0时0分|提前0天提醒",
+                                          "2=昨天|公历|2000年5月17日0时0分|提前0天提醒"));
+  std::swap(data.birthdays[0], data.birthdays[2]);
+  prompts.answer = true;
+  ASSERT_EQ(DeleteDatedEntry(data, file, target, prompts), EditorOutcome::kClose);
+  EXPECT_THAT(Saved(u"生日"), ElementsAre("0=后天|公历|2000年5月19日0时0分|提前0天提醒",
+                                          "1=明天|公历|2000年5月18日0时0分|提前0天提醒"));
+}
+
+// A leap month the year does not have: shown on the nearest real day, and kept
+// as stored unless the user changes the entry.
+TEST_F(DatedEntryEditorRules, ALunarDateThatDoesNotExistStaysAsStoredWhenConfirmedUnchanged) {
+  data.birthdays = {Entry(u"假闰", kLunarLeap, 2021, 4, 1)};
+  const std::string stored = Utf16ToGbk(u"[生日]\r\n0=假闰|农历|2021年闰4月1日0时0分|提前0天提醒\r\n");
+  test::WriteBytes(folder.path() / "data.ini", stored);
+  const BirthdayEntry before = data.birthdays[0];
+  ASSERT_EQ(OpenAndConfirm(Birthday(0)), EditorOutcome::kClose);
+  EXPECT_EQ(data.birthdays[0], before);
+  EXPECT_EQ(test::ReadBytes(folder.path() / "data.ini"), stored);
+
+  ASSERT_EQ(OpenAndConfirm(Birthday(0), Named(u"真")), EditorOutcome::kClose);
+  EXPECT_THAT(Saved(u"生日"), ElementsAre("0=真|农历|2021年4月1日0时0分|提前0天提醒"))
+      << "a change stores the real day it showed, never 1899-12-30";
+}
+
+TEST_F(DatedEntryEditorRules, AGbkFileRefusesANameItCannotHold) {
+  test::WriteBytes(folder.path() / "data.ini", Utf16ToGbk(u"[设置]\r\n显示=1\r\n"));
+  EXPECT_EQ(OpenAndConfirm(kNewBirthday, Named(u"𠮷田")), EditorOutcome::kStayOpen);
+  EXPECT_THAT(prompts.errors,
+              ElementsAre(u"名称中的字符“𠮷”无法保存到数据文件（GBK 编码）中，请换用其他字符。"));
+  EXPECT_THAT(data.birthdays, IsEmpty());
 }
 
 }  // namespace

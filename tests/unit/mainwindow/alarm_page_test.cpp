@@ -19,7 +19,7 @@ AlarmEntry Alarm(int hour, int minute, std::array<uint8_t, 7> weekdays = {}, int
   alarm.minute = minute;
   alarm.weekdays = weekdays;
   alarm.enabled = enabled;
-  alarm.name = Utf16ToGbk(name);
+  alarm.name = name;
   return alarm;
 }
 
@@ -138,7 +138,7 @@ TEST_F(AlarmPage, TheAddRowOpensTheEditorForANewAlarmAndATimeForItsAlarm) {
 
 TEST_F(AlarmPage, ARowShowsTimeRemainingNameAndWeekdays) {
   window.clock.Set(At(5, 7, 29, 30));
-  window.data.alarms[1].name = Utf16ToGbk(u"午饭");
+  window.data.alarms[1].name = u"午饭";
   const RecordingCanvas canvas = Painted();
   std::vector<std::u16string> texts;
   for (const DrawCall* call : canvas.Texts()) texts.push_back(call->text);

@@ -15,7 +15,7 @@ using ::testing::ElementsAre;
 BirthdayEntry Entry(std::u16string_view name, int32_t kind, int year, int month, int day, int32_t rule,
                     int daysLeft, int age = 0) {
   BirthdayEntry entry;
-  entry.name = Utf16ToGbk(name);
+  entry.name = name;
   entry.calendarKind = kind;
   entry.year = year;
   entry.month = month;

@@ -147,7 +147,7 @@ struct ClockLineCase {
 
 BirthdayEntry Dated(std::u16string_view name, int daysLeft, int age, int repeat) {
   BirthdayEntry entry;
-  entry.name = Utf16ToGbk(name);
+  entry.name = name;
   entry.daysLeft = daysLeft;
   entry.age = age;
   entry.repeatRule = repeat;

@@ -12,7 +12,7 @@ namespace {
 
 BirthdayEntry Birthday(std::string_view name, int month, int day, int advanceDays) {
   BirthdayEntry birthday;
-  birthday.name = Gbk(name);
+  birthday.name = U16(name);
   birthday.year = 2000;
   birthday.month = month;
   birthday.day = day;
@@ -79,7 +79,7 @@ TEST(DateChangeTest, SchedulesCountDownAndAreReSortedForTheNewDay) {
   weekly.year = 2024;
   fixture.data.schedules = {inTwoDays, weekly, tomorrow};
   LoadedOn(fixture, 2024, 6, 3);
-  ASSERT_EQ(fixture.data.schedules[0].name, Gbk("每周一"));
+  ASSERT_EQ(fixture.data.schedules[0].name, U16("每周一"));
   RunSeconds(fixture, 1);
   fixture.host.shown.clear();
   const int redraws = fixture.host.redraws;
@@ -88,7 +88,7 @@ TEST(DateChangeTest, SchedulesCountDownAndAreReSortedForTheNewDay) {
 
   std::vector<std::pair<std::string, int32_t>> order;
   for (const ScheduleEntry& schedule : fixture.data.schedules)
-    order.emplace_back(Utf16ToUtf8(GbkToUtf16(schedule.name)), schedule.daysLeft);
+    order.emplace_back(Utf16ToUtf8(schedule.name), schedule.daysLeft);
   EXPECT_EQ(order, (std::vector<std::pair<std::string, int32_t>>{{"明天", 0}, {"后天", 1}, {"每周一", 6}}));
   EXPECT_EQ(fixture.host.shown, (std::vector<Shown>{{4, "明天", "2024年6月4日0时0分"}}))
       << "announced in the first tick of the day, whatever the tick cycle";
@@ -103,7 +103,7 @@ TEST(DateChangeTest, WakingDaysLaterAnnouncesThatDayOnly) {
   fixture.clock.Advance(2LL * 24 * 3600 * 1000);  // asleep until 2024-06-05 23:59:51
   RunSeconds(fixture, 1);
   EXPECT_EQ(fixture.host.shown, (std::vector<Shown>{{3, "小红 [24周岁]", "距离生日还有 1 天"}}));
-  EXPECT_EQ(fixture.data.birthdays[1].name, Gbk("小明"));
+  EXPECT_EQ(fixture.data.birthdays[1].name, U16("小明"));
   EXPECT_EQ(fixture.data.birthdays[1].daysLeft, 364);
 }
 

@@ -2,7 +2,6 @@
 // picture and sound file per kind.
 #include <gtest/gtest.h>
 
-#include "core/gbk_text.h"
 #include "mainwindow/header_colors.h"
 #include "reminders/reminder_look.h"
 #include "reminders/reminder_note.h"
@@ -12,30 +11,29 @@ namespace tockle {
 namespace {
 
 TEST(ReminderNoteTest, CutsTextsOnCharacterBoundaries) {
-  const std::string headline =
-      std::string(98, 'a') + Utf16ToGbk(u"钟") + "bbbbbbbbbbbbbbbbbbbb";  // 120 bytes
-  const std::string detail(60, 'd');
+  const std::u16string headline = std::u16string(98, u'a') + u"钟" + u"bbbbbbbbbbbbbbbbbbbb";  // 120 bytes
+  const std::u16string detail = std::u16string(46, u'd') + u"😀";  // the emoji takes 4 of 50 bytes
   const ReminderNote note = MakeReminderNote(3, headline, detail);
-  EXPECT_EQ(note.headline, std::string(98, 'a'));
-  EXPECT_EQ(note.detail, std::string(49, 'd'));
+  EXPECT_EQ(note.headline, std::u16string(98, u'a'));
+  EXPECT_EQ(note.detail, std::u16string(46, u'd')) << "never half of a surrogate pair";
   EXPECT_EQ(note.flashPhase, kSteadyPhase);
-  const ReminderNote exact = MakeReminderNote(3, std::string(99, 'h'), "");
+  const ReminderNote exact = MakeReminderNote(3, std::u16string(99, u'h'), u"");
   EXPECT_EQ(exact.headline.size(), 99u);
 }
 
 TEST(ReminderNoteTest, SameKindAndBytesShowTheSameReminder) {
-  const ReminderNote open = MakeReminderNote(0, "head", "detail");
-  EXPECT_TRUE(ShowsSameReminder(open, MakeReminderNote(0, "head", "detail")));
-  EXPECT_FALSE(ShowsSameReminder(open, MakeReminderNote(2, "head", "detail")));
-  EXPECT_FALSE(ShowsSameReminder(open, MakeReminderNote(0, "head ", "detail")));
-  EXPECT_FALSE(ShowsSameReminder(open, MakeReminderNote(0, "head", "Detail")));
-  const std::string longHeadline(120, 'x');
+  const ReminderNote open = MakeReminderNote(0, u"head", u"detail");
+  EXPECT_TRUE(ShowsSameReminder(open, MakeReminderNote(0, u"head", u"detail")));
+  EXPECT_FALSE(ShowsSameReminder(open, MakeReminderNote(2, u"head", u"detail")));
+  EXPECT_FALSE(ShowsSameReminder(open, MakeReminderNote(0, u"head ", u"detail")));
+  EXPECT_FALSE(ShowsSameReminder(open, MakeReminderNote(0, u"head", u"Detail")));
+  const std::u16string longHeadline(120, u'x');
   EXPECT_TRUE(
-      ShowsSameReminder(MakeReminderNote(0, longHeadline, ""), MakeReminderNote(0, longHeadline, "")));
+      ShowsSameReminder(MakeReminderNote(0, longHeadline, u""), MakeReminderNote(0, longHeadline, u"")));
 }
 
 TEST(ReminderNoteTest, FlashPhaseTogglesBetweenZeroAndAllBits) {
-  ReminderNote note = MakeReminderNote(0, "", "");
+  ReminderNote note = MakeReminderNote(0, u"", u"");
   InvertFlashPhase(note);
   EXPECT_EQ(note.flashPhase, -1);
   InvertFlashPhase(note);

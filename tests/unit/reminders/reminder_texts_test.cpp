@@ -17,7 +17,7 @@ struct ScheduleCase {
 
 ScheduleEntry Schedule(const ScheduleCase& c) {
   ScheduleEntry schedule;
-  schedule.name = Gbk("体检");
+  schedule.name = U16("体检");
   schedule.calendarKind = c.calendarKind;
   schedule.repeatRule = c.repeatRule;
   schedule.year = c.year;
@@ -53,11 +53,11 @@ constexpr ScheduleCase kScheduleCases[] = {
 TEST(ScheduleTextTest, DetailByRepeatRuleAndCalendar) {
   for (const ScheduleCase& c : kScheduleCases) {
     const std::optional<ReminderText> text = ScheduleReminderText(Schedule(c));
-    const std::string detail = text ? Utf16ToUtf8(GbkToUtf16(text->detail)) : "";
+    const std::string detail = text ? Utf16ToUtf8(text->detail) : "";
     EXPECT_EQ(detail, c.detail) << "kind " << c.calendarKind << " rule " << c.repeatRule << " " << c.year
                                 << "-" << c.month << "-" << c.day << " days left " << c.daysLeft;
     if (text) {
-      EXPECT_EQ(text->headline, Gbk("体检"));
+      EXPECT_EQ(text->headline, U16("体检"));
     }
   }
 }
@@ -66,19 +66,19 @@ TEST(AlarmTextTest, TimeHasTwoDigitsAndTheNameFollowsItsBytes) {
   AlarmEntry alarm;
   alarm.hour = 7;
   alarm.minute = 5;
-  alarm.name = Gbk("吃药");
-  EXPECT_EQ(AlarmReminderText(alarm).detail, "07:05 " + Gbk("吃药"));
+  alarm.name = U16("吃药");
+  EXPECT_EQ(AlarmReminderText(alarm).detail, u"07:05 " + U16("吃药"));
   alarm.hour = 23;
   alarm.minute = 59;
-  alarm.name = "";
-  EXPECT_EQ(AlarmReminderText(alarm).detail, "23:59 ");
+  alarm.name = u"";
+  EXPECT_EQ(AlarmReminderText(alarm).detail, u"23:59 ");
 }
 
 TEST(LateAlarmTextTest, SaysHowLateInTheLargestUnitsAndKeepsToTheDetailWidth) {
   AlarmEntry alarm;
   alarm.hour = 7;
   alarm.minute = 5;
-  alarm.name = Gbk("起床");
+  alarm.name = U16("起床");
   const struct {
     int64_t lateSeconds;
     const char* detail;
@@ -88,12 +88,12 @@ TEST(LateAlarmTextTest, SaysHowLateInTheLargestUnitsAndKeepsToTheDetailWidth) {
                {86400, "07:05 晚了24小时 起床"}};
   for (const auto& c : cases) {
     const ReminderText text = LateAlarmReminderText(alarm, c.lateSeconds);
-    EXPECT_EQ(text.headline, Gbk("闹钟的时间到了！！"));
-    EXPECT_EQ(text.detail, Gbk(c.detail)) << c.lateSeconds;
+    EXPECT_EQ(text.headline, U16("闹钟的时间到了！！"));
+    EXPECT_EQ(text.detail, U16(c.detail)) << c.lateSeconds;
   }
-  alarm.name = Gbk("一二三四五六七八九十一二三四五六七八九十");
-  const std::string detail = LateAlarmReminderText(alarm, 86399).detail;
-  EXPECT_EQ(detail, Gbk("07:05 晚了23小时59分钟 一二三四五六七八九十一二三"))
+  alarm.name = U16("一二三四五六七八九十一二三四五六七八九十");
+  const std::u16string detail = LateAlarmReminderText(alarm, 86399).detail;
+  EXPECT_EQ(detail, U16("07:05 晚了23小时59分钟 一二三四五六七八九十一二三"))
       << "cut to 49 bytes on a character";
 }
 

@@ -11,7 +11,7 @@ constexpr int kStopwatchPage = 1;
 
 BirthdayEntry Birthday(std::string_view name, int age, int daysLeft, int advanceDays) {
   BirthdayEntry birthday;
-  birthday.name = Gbk(name);
+  birthday.name = U16(name);
   birthday.age = age;
   birthday.daysLeft = daysLeft;
   birthday.advanceDays = advanceDays;

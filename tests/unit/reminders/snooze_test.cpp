@@ -12,21 +12,21 @@ namespace {
 TEST(SnoozeQueueTest, TakesEachReminderOnceWhenItsDelayHasPassedAcrossTheWrap) {
   SnoozeQueue queue;
   const uint32_t start = 0xFFFFFF00u;
-  queue.Add(MakeReminderNote(0, "a", "1"), start);
-  queue.Add(MakeReminderNote(2, "b", "2"), start + 1000, 500);
+  queue.Add(MakeReminderNote(0, u"a", u"1"), start);
+  queue.Add(MakeReminderNote(2, u"b", u"2"), start + 1000, 500);
   EXPECT_EQ(queue.MsUntilNext(start + 1000), 500u);
   EXPECT_TRUE(queue.TakeDue(start + 1499).empty());
-  EXPECT_EQ(queue.TakeDue(start + 1500), std::vector<ReminderNote>{MakeReminderNote(2, "b", "2")});
+  EXPECT_EQ(queue.TakeDue(start + 1500), std::vector<ReminderNote>{MakeReminderNote(2, u"b", u"2")});
   EXPECT_EQ(queue.MsUntilNext(start + 1500), kSnoozeMs - 1500);
   EXPECT_TRUE(queue.TakeDue(start + kSnoozeMs - 1).empty());
-  EXPECT_EQ(queue.TakeDue(start + kSnoozeMs + 7), std::vector<ReminderNote>{MakeReminderNote(0, "a", "1")});
+  EXPECT_EQ(queue.TakeDue(start + kSnoozeMs + 7), std::vector<ReminderNote>{MakeReminderNote(0, u"a", u"1")});
   EXPECT_FALSE(queue.MsUntilNext(start + kSnoozeMs + 7).has_value());
   EXPECT_TRUE(queue.TakeDue(start + 2 * kSnoozeMs).empty());
 }
 
 TEST(SnoozeTickTest, TheSameReminderOpensAgainFiveMinutesLaterOnce) {
   TickFixture fixture;
-  ReminderNote note = MakeReminderNote(0, Gbk("闹钟的时间到了！！"), Gbk("07:00 起床"));
+  ReminderNote note = MakeReminderNote(0, U16("闹钟的时间到了！！"), U16("07:00 起床"));
   note.flashPhase = kFlashPhase;
   fixture.tick.Snooze(note);
   fixture.clock.Jump(-3600 * 1000);  // the clock set back an hour changes nothing
@@ -45,7 +45,7 @@ TEST(SnoozeTickTest, TheSameReminderOpensAgainFiveMinutesLaterOnce) {
 TEST(SnoozeTickTest, AHiddenWindowWakesForTheSnoozedReminder) {
   TickFixture fixture;
   fixture.clock.SetTime(9, 0, 10);
-  fixture.tick.Snooze(MakeReminderNote(2, Gbk("计时的时间到了！！"), Gbk("1分钟")), 4000);
+  fixture.tick.Snooze(MakeReminderNote(2, U16("计时的时间到了！！"), U16("1分钟")), 4000);
   EXPECT_EQ(fixture.tick.HiddenWakeDelayMs(), 4020u);
   fixture.clock.Advance(4020);
   fixture.tick.Run();

@@ -31,8 +31,8 @@ class RecordingHost final : public ReminderHost {
   std::vector<Shown> shown;
   int redraws = 0;
 
-  void ShowReminder(int32_t kind, std::string_view headline, std::string_view detail) override {
-    shown.push_back({kind, Utf16ToUtf8(GbkToUtf16(headline)), Utf16ToUtf8(GbkToUtf16(detail))});
+  void ShowReminder(int32_t kind, std::u16string_view headline, std::u16string_view detail) override {
+    shown.push_back({kind, Utf16ToUtf8(headline), Utf16ToUtf8(detail)});
   }
   void RedrawMainWindow() override { ++redraws; }
 };
@@ -61,6 +61,7 @@ struct TickFixture {
 };
 
 inline std::string Gbk(std::string_view utf8) { return Utf16ToGbk(Utf8ToUtf16(utf8)); }
+inline std::u16string U16(std::string_view utf8) { return Utf8ToUtf16(utf8); }
 
 constexpr std::array<uint8_t, 7> kEveryDay{1, 1, 1, 1, 1, 1, 1};
 
@@ -71,7 +72,7 @@ inline AlarmEntry Alarm(int hour, int minute, std::array<uint8_t, 7> weekdays, s
   alarm.minute = minute;
   alarm.weekdays = weekdays;
   alarm.enabled = 1;
-  alarm.name = Gbk(name);
+  alarm.name = U16(name);
   return alarm;
 }
 

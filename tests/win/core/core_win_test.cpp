@@ -104,7 +104,7 @@ TEST(DataFileWin, ListsAndKeysRoundTripThroughTheFile) {
   alarm.minute = 30;
   alarm.weekdays = {1, 1, 1, 1, 1, 0, 0};
   alarm.enabled = -1;
-  alarm.name = Utf16ToGbk(u"起床亅|乕");
+  alarm.name = u"起床亅|乕";
   data.alarms = {alarm};
   SaveAlarms(data, file);
   file.WriteKey(Utf16ToGbk(u"设置"), Utf16ToGbk(u"显示"), "0");

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/entry_tags.h"
 #include "core/win_temp_folder.h"
 #include "editors/dated_entry_editor_win.h"
 #include "editors/lunar_lists.h"
@@ -42,7 +43,7 @@ enum ControlId : int {
 BirthdayEntry Entry(const char* name, int32_t kind, int year, int month, int day, int hour, int minute,
                     int32_t repeat) {
   BirthdayEntry entry;
-  entry.name = name;
+  entry.name.assign(name, name + std::char_traits<char>::length(name));
   entry.calendarKind = kind;
   entry.year = year;
   entry.month = month;
@@ -75,9 +76,13 @@ class DatedEntryEditorTest : public ::testing::Test {
   ~DatedEntryEditorTest() override { DestroyWindow(owner_); }
 
   // Opens the editor and plays the steps in its modal loop; returns when it has closed.
+  // `entry` is kNewEntry or an index into the list.
   void Play(DatedList list, int entry, std::vector<KeyScript::Step> steps) {
+    auto& entries = list == DatedList::kBirthdays ? data_.birthdays : data_.schedules;
+    const uint32_t id =
+        entry == kNewEntry ? kNoEntryId : EntryIdAt(data_, entries, static_cast<std::size_t>(entry));
     test::PlayInEditor(owner_, L"Tockle_Form9", std::move(steps),
-                       [&] { OpenDateEntryEditor(owner_, data_, file_, clock_, list, entry); });
+                       [&] { OpenDatedEntryEditor(owner_, data_, file_, clock_, list, id); });
   }
 
   bool FileWritten() const { return std::filesystem::exists(std::filesystem::path(file_.Path())); }
@@ -134,11 +139,11 @@ TEST_F(DatedEntryEditorTest, TabGoesThroughTheControlsTopToBottomWithoutTouching
        0,
        {kNameBox, kGregorianOption, kDateTime, kLunarYear, kLunarMonth, kLunarDay, kAdvanceList, kConfirm,
         kCancel, kDelete, kNameBox}},
-      // Adding a schedule: neither option is checked, and Tab must not check one.
+      // Adding a schedule: "公历" is checked.
       {DatedList::kSchedules,
        kNewEntry,
-       {kNameBox, kDateTime, kLunarYear, kLunarMonth, kLunarDay, kAdvanceList, kRepeatList, kConfirm, kCancel,
-        kNameBox}},
+       {kNameBox, kGregorianOption, kDateTime, kLunarYear, kLunarMonth, kLunarDay, kAdvanceList, kRepeatList,
+        kConfirm, kCancel, kNameBox}},
       // Changing a schedule, "农历" checked.
       {DatedList::kSchedules,
        0,
@@ -195,18 +200,18 @@ TEST_F(DatedEntryEditorTest, EnterPressesConfirmFromTheNameTheFieldAndAList) {
   Play(DatedList::kSchedules, kNewEntry,
        {Type(L"Cat"), Focus(kAdvanceList), Press(VK_DOWN), Press(VK_RETURN)});
   ASSERT_EQ(data_.birthdays.size(), 3u);
-  for (const char* name : {"Ann", "Bob"}) {
+  for (const char16_t* name : {u"Ann", u"Bob"}) {
     const auto saved = std::find_if(data_.birthdays.begin(), data_.birthdays.end(),
                                     [name](const BirthdayEntry& entry) { return entry.name == name; });
-    ASSERT_NE(saved, data_.birthdays.end()) << name;
+    ASSERT_NE(saved, data_.birthdays.end()) << saved - data_.birthdays.begin();
     // 2024-05-17 is lunar 2024, fourth month, day 10.
-    EXPECT_EQ(saved->calendarKind, kLunar) << name;
-    EXPECT_EQ(saved->year * 10000 + saved->month * 100 + saved->day, 20240410) << name;
-    EXPECT_EQ(saved->hour * 100 + saved->minute, 0) << name;
+    EXPECT_EQ(saved->calendarKind, kLunar);
+    EXPECT_EQ(saved->year * 10000 + saved->month * 100 + saved->day, 20240410);
+    EXPECT_EQ(saved->hour * 100 + saved->minute, 0);
   }
   ASSERT_EQ(data_.schedules.size(), 3u);
   const auto cat = std::find_if(data_.schedules.begin(), data_.schedules.end(),
-                                [](const BirthdayEntry& entry) { return entry.name == "Cat"; });
+                                [](const BirthdayEntry& entry) { return entry.name == u"Cat"; });
   ASSERT_NE(cat, data_.schedules.end());
   EXPECT_EQ(cat->advanceDays, 1);
   EXPECT_EQ(cat->repeatRule, -1);
@@ -269,7 +274,7 @@ TEST_F(DatedEntryEditorTest, TypedDigitsChangeTheFieldAndTheLeapItemSavesAsALeap
   EXPECT_TRUE(SameDay(leap.time, {2023, 3, 22}));
   ASSERT_EQ(data_.schedules.size(), 3u);
   const auto saved = std::find_if(data_.schedules.begin(), data_.schedules.end(),
-                                  [](const BirthdayEntry& entry) { return entry.name == "Leap"; });
+                                  [](const BirthdayEntry& entry) { return entry.name == u"Leap"; });
   ASSERT_NE(saved, data_.schedules.end());
   EXPECT_EQ(saved->calendarKind, kLunarLeap);
   EXPECT_EQ(saved->year * 10000 + saved->month * 100 + saved->day, 20230201);
@@ -285,7 +290,7 @@ TEST_F(DatedEntryEditorTest, ADateOutsideTheLunarTableEmptiesTheListsAndIsSavedA
   EXPECT_EQ(outside.dayItems, 0);
   EXPECT_TRUE(outside.lunarChecked);
   const auto saved = std::find_if(data_.birthdays.begin(), data_.birthdays.end(),
-                                  [](const BirthdayEntry& entry) { return entry.name == "Old"; });
+                                  [](const BirthdayEntry& entry) { return entry.name == u"Old"; });
   ASSERT_NE(saved, data_.birthdays.end());
   EXPECT_EQ(saved->calendarKind, kGregorian);
   EXPECT_EQ(saved->year * 10000 + saved->month * 100 + saved->day, 18500517);
@@ -358,7 +363,7 @@ TEST_F(DatedEntryEditorTest, DeleteAsksAndNoKeepsTheEntryAndTheKeysOnTheDialog) 
     Play(DatedList::kSchedules, 1, {Focus(kDelete), Press(VK_SPACE), MessageBoxAnswerer::Answered(1)});
   }
   ASSERT_EQ(data_.schedules.size(), 1u);
-  EXPECT_EQ(data_.schedules[0].name, "leap");
+  EXPECT_EQ(data_.schedules[0].name, u"leap");
   EXPECT_TRUE(FileWritten());
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/entry_tags.h"
 #include "core/win_temp_folder.h"
 #include "editors/alarm_editor_win.h"
 #include "editors/countdown_editor_win.h"
@@ -28,7 +29,7 @@ class EditorKeyboardTest : public ::testing::Test {
   EditorKeyboardTest() {
     owner_ = CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP | WS_VISIBLE, 300, 200, 200, 400, nullptr,
                              nullptr, GetModuleHandleW(nullptr), nullptr);
-    data_.alarms = {{"", 6, 30, {1, 0, 0, 0, 0, 0, 0}, 1}};
+    data_.alarms = {{u"", 6, 30, {1, 0, 0, 0, 0, 0, 0}, 1}};
     data_.countdowns = {{600}, {90}};
     data_.runningIndex = 0;
     data_.runStart = 42;
@@ -42,7 +43,8 @@ class EditorKeyboardTest : public ::testing::Test {
           if (editor == Editor::kCountdown) {
             OpenCountdownEditor(owner_, data_, file_, clock_);
           } else {
-            OpenAlarmEditor(owner_, data_, file_, clock_, editor == Editor::kAlarmAdd ? kNewEntry : 0);
+            OpenAlarmEditor(owner_, data_, file_, clock_,
+                            editor == Editor::kAlarmAdd ? kNoEntryId : EntryIdAt(data_, data_.alarms, 0));
           }
         });
   }

@@ -49,7 +49,7 @@ class RecordingSound final : public ReminderSound {
 class ForwardingHost final : public ReminderHost {
  public:
   ReminderWindows* windows = nullptr;
-  void ShowReminder(int32_t kind, std::string_view headline, std::string_view detail) override {
+  void ShowReminder(int32_t kind, std::u16string_view headline, std::u16string_view detail) override {
     windows->ShowReminder(kind, headline, detail);
   }
   void RedrawMainWindow() override {}
@@ -57,7 +57,7 @@ class ForwardingHost final : public ReminderHost {
 
 std::vector<HWND> ReminderWindowHandles() { return TopLevelWindowsOfClass(kReminderWindowClass); }
 
-HWND WindowShowing(std::string_view headline) {
+HWND WindowShowing(std::u16string_view headline) {
   for (HWND window : ReminderWindowHandles()) {
     const ReminderNote* note = ReminderWindow::NoteOf(window);
     if (note && note->headline == headline) return window;
@@ -104,23 +104,23 @@ class ReminderWindowsTest : public testing::Test {
 };
 
 TEST_F(ReminderWindowsTest, OpensTopmostToolWindowsInCellsFromTheLowerRightCorner) {
-  reminders.ShowReminder(0, "first", "a");
-  reminders.ShowReminder(2, "second", "b");
-  reminders.ShowReminder(3, "third", "c");
+  reminders.ShowReminder(0, u"first", u"a");
+  reminders.ShowReminder(2, u"second", u"b");
+  reminders.ShowReminder(3, u"third", u"c");
   ASSERT_EQ(ReminderWindowHandles().size(), 3u);
-  const char* headlines[] = {"first", "second", "third"};
+  const char16_t* headlines[] = {u"first", u"second", u"third"};
   std::vector<ScreenRect> earlier;
   for (int n = 0; n < 3; ++n) {
     HWND window = WindowShowing(headlines[n]);
-    ASSERT_NE(window, nullptr) << headlines[n];
+    ASSERT_NE(window, nullptr) << n;
     const RECT bounds = BoundsOf(window);
     const int width = bounds.right - bounds.left;
     const int height = bounds.bottom - bounds.top;
     EXPECT_EQ(width, ScaleX(kReminderFormWidth));
     EXPECT_EQ(height, ScaleY(kReminderFormHeight));
     const ScreenPoint expected = ReminderWindowPosition(WorkArea(), width, height, earlier);
-    EXPECT_EQ(bounds.left, expected.x) << headlines[n];
-    EXPECT_EQ(bounds.top, expected.y) << headlines[n];
+    EXPECT_EQ(bounds.left, expected.x) << n;
+    EXPECT_EQ(bounds.top, expected.y) << n;
     earlier.push_back({bounds.left, bounds.top, bounds.right, bounds.bottom});
     EXPECT_TRUE(IsWindowVisible(window));
     const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
@@ -135,39 +135,39 @@ TEST_F(ReminderWindowsTest, OpensTopmostToolWindowsInCellsFromTheLowerRightCorne
     GetWindowTextW(button, buttonText, 16);
     EXPECT_EQ(std::wstring(buttonText), L"确定");
   }
-  EXPECT_EQ(GetFocus(), GetDlgItem(WindowShowing("third"), 102))
+  EXPECT_EQ(GetFocus(), GetDlgItem(WindowShowing(u"third"), 102))
       << "the newest window's button has the focus";
   EXPECT_EQ(sound.played, (std::vector<std::u16string>{u"C:\\Tockle\\闹钟声.wav", u"C:\\Tockle\\计时声.wav",
                                                        u"C:\\Tockle\\生日声.wav"}));
 }
 
 TEST_F(ReminderWindowsTest, SameTextsTwiceOpenOneWindowAnotherKindASecond) {
-  reminders.ShowReminder(0, "same", "text");
-  reminders.ShowReminder(0, "same", "text");
+  reminders.ShowReminder(0, u"same", u"text");
+  reminders.ShowReminder(0, u"same", u"text");
   EXPECT_EQ(ReminderWindowHandles().size(), 1u);
   EXPECT_EQ(sound.played.size(), 1u) << "the duplicate does not restart the sound";
-  reminders.ShowReminder(4, "same", "text");
+  reminders.ShowReminder(4, u"same", u"text");
   EXPECT_EQ(ReminderWindowHandles().size(), 2u);
-  reminders.ShowReminder(0, "same", "text!");
+  reminders.ShowReminder(0, u"same", u"text!");
   EXPECT_EQ(ReminderWindowHandles().size(), 3u);
 }
 
 TEST_F(ReminderWindowsTest, LongTextsAreCutAndStillRecognisedAsOpen) {
-  const std::string headline(120, 'h');
-  const std::string detail = std::string(48, 'd') + Utf16ToGbk(u"钟");  // 50 bytes
+  const std::u16string headline(120, u'h');
+  const std::u16string detail = std::u16string(48, u'd') + u"钟";  // 50 bytes
   reminders.ShowReminder(3, headline, detail);
   reminders.ShowReminder(3, headline, detail);
   const std::vector<HWND> windows = ReminderWindowHandles();
   ASSERT_EQ(windows.size(), 1u);
   const ReminderNote* note = ReminderWindow::NoteOf(windows[0]);
   ASSERT_NE(note, nullptr);
-  EXPECT_EQ(note->headline, std::string(99, 'h'));
-  EXPECT_EQ(note->detail, std::string(48, 'd'));
+  EXPECT_EQ(note->headline, std::u16string(99, u'h'));
+  EXPECT_EQ(note->detail, std::u16string(48, u'd'));
 }
 
 TEST_F(ReminderWindowsTest, BandAlternatesBetweenThePageColourAndItsFadedForm) {
-  reminders.ShowReminder(2, "flash", "");
-  HWND window = WindowShowing("flash");
+  reminders.ShowReminder(2, u"flash", u"");
+  HWND window = WindowShowing(u"flash");
   ASSERT_NE(window, nullptr);
   const COLORREF steady = ReminderBandColor(2, kSteadyPhase);
   const COLORREF faded = ReminderBandColor(2, kFlashPhase);
@@ -178,10 +178,10 @@ TEST_F(ReminderWindowsTest, BandAlternatesBetweenThePageColourAndItsFadedForm) {
 }
 
 TEST_F(ReminderWindowsTest, ClosingOneSilencesTheSoundAndLeavesTheOthersFlashing) {
-  reminders.ShowReminder(0, "stays", "");
-  reminders.ShowReminder(3, "goes", "");
-  HWND stays = WindowShowing("stays");
-  HWND goes = WindowShowing("goes");
+  reminders.ShowReminder(0, u"stays", u"");
+  reminders.ShowReminder(3, u"goes", u"");
+  HWND stays = WindowShowing(u"stays");
+  HWND goes = WindowShowing(u"goes");
   ASSERT_TRUE(stays && goes);
   SendMessageW(GetDlgItem(goes, 102), BM_CLICK, 0, 0);
   EXPECT_TRUE(PumpUntil([&] { return !IsWindow(goes); }));
@@ -193,8 +193,8 @@ TEST_F(ReminderWindowsTest, ClosingOneSilencesTheSoundAndLeavesTheOthersFlashing
 
   // The next one takes the closed window's place, beside the window still open.
   const RECT open = BoundsOf(stays);
-  reminders.ShowReminder(4, "next", "");
-  const RECT bounds = BoundsOf(WindowShowing("next"));
+  reminders.ShowReminder(4, u"next", u"");
+  const RECT bounds = BoundsOf(WindowShowing(u"next"));
   const ScreenPoint expected =
       ReminderWindowPosition(WorkArea(), bounds.right - bounds.left, bounds.bottom - bounds.top,
                              {{open.left, open.top, open.right, open.bottom}});
@@ -203,8 +203,8 @@ TEST_F(ReminderWindowsTest, ClosingOneSilencesTheSoundAndLeavesTheOthersFlashing
 }
 
 TEST_F(ReminderWindowsTest, AltF4ClosesAndSilencesToo) {
-  reminders.ShowReminder(0, "alt f4", "");
-  HWND window = WindowShowing("alt f4");
+  reminders.ShowReminder(0, u"alt f4", u"");
+  HWND window = WindowShowing(u"alt f4");
   ASSERT_NE(window, nullptr);
   PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
   EXPECT_TRUE(PumpUntil([&] { return !IsWindow(window); }));
@@ -212,11 +212,11 @@ TEST_F(ReminderWindowsTest, AltF4ClosesAndSilencesToo) {
 }
 
 TEST_F(ReminderWindowsTest, SoundStopsThreeMinutesAfterTheLatestOpeningWhileWindowsFlashOn) {
-  reminders.ShowReminder(0, "early", "");
+  reminders.ShowReminder(0, u"early", u"");
   clock.milliseconds += 100000;
-  reminders.ShowReminder(2, "late", "");
+  reminders.ShowReminder(2, u"late", u"");
   clock.milliseconds += 90000;  // 190 s after the first, 90 s after the latest opening
-  HWND late = WindowShowing("late");
+  HWND late = WindowShowing(u"late");
   int32_t phase = ReminderWindow::NoteOf(late)->flashPhase;
   ASSERT_TRUE(PumpUntil([&] { return ReminderWindow::NoteOf(late)->flashPhase != phase; }));
   EXPECT_EQ(sound.stops, 0);
@@ -230,13 +230,13 @@ TEST_F(ReminderWindowsTest, SoundStopsThreeMinutesAfterTheLatestOpeningWhileWind
 }
 
 TEST_F(ReminderWindowsTest, KindsOutsideTheTableOpenWithTheAlarmBandAndNoFileName) {
-  reminders.ShowReminder(1, "stopwatch", "");
-  reminders.ShowReminder(5, "settings", "");
-  reminders.ShowReminder(-3, "negative", "");
-  reminders.ShowReminder(99, "large", "");
+  reminders.ShowReminder(1, u"stopwatch", u"");
+  reminders.ShowReminder(5, u"settings", u"");
+  reminders.ShowReminder(-3, u"negative", u"");
+  reminders.ShowReminder(99, u"large", u"");
   EXPECT_EQ(sound.played, (std::vector<std::u16string>{u"C:\\Tockle\\闹钟声.wav", u"C:\\Tockle\\",
                                                        u"C:\\Tockle\\", u"C:\\Tockle\\"}));
-  HWND large = WindowShowing("large");
+  HWND large = WindowShowing(u"large");
   ASSERT_NE(large, nullptr);
   EXPECT_TRUE(PumpUntil([&] {
     const COLORREF pixel = BandPixel(large);
@@ -245,8 +245,8 @@ TEST_F(ReminderWindowsTest, KindsOutsideTheTableOpenWithTheAlarmBandAndNoFileNam
 }
 
 TEST_F(ReminderWindowsTest, SnoozeClosesSilencesAndTheSameReminderOpensAgainAfterItsTime) {
-  reminders.ShowReminder(0, "snooze", "07:00 up");
-  HWND first = WindowShowing("snooze");
+  reminders.ShowReminder(0, u"snooze", u"07:00 up");
+  HWND first = WindowShowing(u"snooze");
   ASSERT_NE(first, nullptr);
   HWND snooze = GetDlgItem(first, kSnoozeButtonId);
   ASSERT_NE(snooze, nullptr);
@@ -263,10 +263,10 @@ TEST_F(ReminderWindowsTest, SnoozeClosesSilencesAndTheSameReminderOpensAgainAfte
   EXPECT_TRUE(ReminderWindowHandles().empty());
   clock.Advance(1);
   tick.Run();
-  HWND again = WindowShowing("snooze");
+  HWND again = WindowShowing(u"snooze");
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(ReminderWindow::NoteOf(again)->kind, 0);
-  EXPECT_EQ(ReminderWindow::NoteOf(again)->detail, "07:00 up");
+  EXPECT_EQ(ReminderWindow::NoteOf(again)->detail, u"07:00 up");
   EXPECT_EQ(sound.played.size(), 2u) << "its sound plays again";
   tick.Run();
   EXPECT_EQ(ReminderWindowHandles().size(), 1u) << "once";
@@ -276,11 +276,11 @@ TEST_F(ReminderWindowsTest, OnlyAlarmsAndCountdownsOfferTheSnooze) {
   const int kinds[] = {0, 2, 3, 4};
   const bool offers[] = {true, true, false, false};
   for (int i = 0; i < 4; ++i) {
-    const std::string headline = "kind " + std::to_string(kinds[i]);
-    reminders.ShowReminder(kinds[i], headline, "");
+    const std::u16string headline = u"kind " + std::u16string(1, static_cast<char16_t>(u'0' + kinds[i]));
+    reminders.ShowReminder(kinds[i], headline, u"");
     HWND window = WindowShowing(headline);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(GetDlgItem(window, kSnoozeButtonId) != nullptr, offers[i]) << headline;
+    EXPECT_EQ(GetDlgItem(window, kSnoozeButtonId) != nullptr, offers[i]) << kinds[i];
     const RECT bounds = BoundsOf(window);
     EXPECT_EQ(bounds.right - bounds.left, ScaleX(kReminderFormWidth)) << "the window keeps its size";
   }
@@ -306,8 +306,8 @@ bool PressEnterUntilClosed(HWND window) {
 }
 
 TEST_F(ReminderWindowsTest, EnterPressesTheFocusedButtonOkAtFirst) {
-  reminders.ShowReminder(2, "enter", "");
-  HWND window = WindowShowing("enter");
+  reminders.ShowReminder(2, u"enter", u"");
+  HWND window = WindowShowing(u"enter");
   ASSERT_NE(window, nullptr);
   ASSERT_EQ(GetFocus(), GetDlgItem(window, 102));
   EXPECT_TRUE(PressEnterUntilClosed(window)) << "Enter closes it as 确定 does";
@@ -316,21 +316,21 @@ TEST_F(ReminderWindowsTest, EnterPressesTheFocusedButtonOkAtFirst) {
   tick.Run();
   EXPECT_TRUE(ReminderWindowHandles().empty()) << "and does not snooze it";
 
-  reminders.ShowReminder(2, "enter on snooze", "");
-  window = WindowShowing("enter on snooze");
+  reminders.ShowReminder(2, u"enter on snooze", u"");
+  window = WindowShowing(u"enter on snooze");
   ASSERT_NE(window, nullptr);
   SetFocus(GetDlgItem(window, kSnoozeButtonId));
   EXPECT_TRUE(PressEnterUntilClosed(window));
   clock.Advance(kShortSnoozeMs);
   tick.Run();
-  EXPECT_NE(WindowShowing("enter on snooze"), nullptr) << "Enter on the focused snooze button snoozes";
+  EXPECT_NE(WindowShowing(u"enter on snooze"), nullptr) << "Enter on the focused snooze button snoozes";
 }
 
 TEST_F(ReminderWindowsTest, BuiltInSoundPlaysWhenTheKindsFileCannotBePlayed) {
   sound.missing = {u"C:\\Tockle\\计时声.wav", u"C:\\Tockle\\生日声.wav"};
-  reminders.ShowReminder(0, "file", "");
-  reminders.ShowReminder(2, "missing", "");
-  reminders.ShowReminder(3, "missing too", "");
+  reminders.ShowReminder(0, u"file", u"");
+  reminders.ShowReminder(2, u"missing", u"");
+  reminders.ShowReminder(3, u"missing too", u"");
   EXPECT_EQ(sound.played, std::vector<std::u16string>{u"C:\\Tockle\\闹钟声.wav"});
   EXPECT_EQ(sound.builtIn, (std::vector<std::u16string>{u"WAVE_COUNTDOWN", u"WAVE_BIRTHDAY"}));
 }
