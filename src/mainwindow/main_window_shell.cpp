@@ -120,6 +120,10 @@ void MainWindowShell::LeftButtonDown(int x, int y) {
 
 void MainWindowShell::MoveWindowByHeader() {
   context_.host.RunMoveLoop();
+  RememberPlacement();
+}
+
+void MainWindowShell::RememberPlacement() {
   if (!OptionOn(context_.data.settings, kOptionRememberPlacement)) return;
   const ScreenRect rect = context_.host.WindowRect();
   WritePlacement(context_.file, rect.left, rect.top, rect.Height());
@@ -134,6 +138,7 @@ void MainWindowShell::LeftButtonUp(int x, int y) {
   int code = HitTest(x, y);
   if (!endsResize && code == view.hoverCode) code = Click(code);
   view.pressMode = kNotPressed;
+  if (endsResize) RememberPlacement();
   if (code != view.hoverCode || wasPressed) {
     view.hoverCode = code;
     context_.host.Redraw();

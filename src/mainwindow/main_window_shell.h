@@ -45,6 +45,8 @@ class MainWindowShell {
   void DragScroll(int y);
   void KeepScrollWithinList();
   void MoveWindowByHeader();
+  // "X", "Y" and "H" as the window stands now, when the option asks for it.
+  void RememberPlacement();
   int Click(int code);
   void SelectPage(int page);
 

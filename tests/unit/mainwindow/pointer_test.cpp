@@ -151,6 +151,20 @@ TEST(ResizeTest, DraggingTheBottomEdgeResizesWithinLimits) {
   }
 }
 
+TEST(ResizeTest, LettingGoOfTheEdgeRemembersTheHeightWhenPlacementIsRemembered) {
+  for (const bool remember : {true, false}) {
+    FakeMainWindow window;
+    window.SetOption(kOptionRememberPlacement, remember);
+    window.shell.LeftButtonDown(100, 295);
+    window.shell.PointerMove(100, 395, kLeftButtonKey);
+    EXPECT_EQ(window.SettingsKey(u"H"), "missing") << "written once, when the drag ends";
+    window.shell.LeftButtonUp(100, 395);
+    EXPECT_EQ(window.SettingsKey(u"H"), remember ? "400" : "missing");
+    EXPECT_EQ(window.SettingsKey(u"X"), remember ? "1000" : "missing");
+    EXPECT_EQ(window.SettingsKey(u"Y"), remember ? "400" : "missing");
+  }
+}
+
 TEST(ResizeTest, EachStepFollowsThePointerFromTheLastOne) {
   FakeMainWindow window;
   window.shell.LeftButtonDown(100, 295);
