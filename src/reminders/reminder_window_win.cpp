@@ -42,13 +42,9 @@ void DrawLine(HDC dc, int x, int y, const std::string& gbk) {
 
 }  // namespace
 
-ReminderWindow::ReminderWindow(const ReminderNote& note, ReminderSound& sound, SoundSpan& span,
-                               const Clock& clock, SnoozeHandler onSnooze)
-    : note_(std::make_unique<ReminderNote>(note)),
-      sound_(sound),
-      span_(span),
-      clock_(clock),
-      onSnooze_(std::move(onSnooze)) {}
+ReminderWindow::ReminderWindow(const ReminderNote& note, ReminderSoundOwner& soundOwner,
+                               SnoozeHandler onSnooze)
+    : note_(std::make_unique<ReminderNote>(note)), soundOwner_(soundOwner), onSnooze_(std::move(onSnooze)) {}
 
 // While this object is whole, so that closing runs this window's own handlers.
 ReminderWindow::~ReminderWindow() {
@@ -107,7 +103,7 @@ HWND ReminderWindow::CreateButton(const UnitRect& rect, const wchar_t* text, int
   return button;
 }
 
-// Closes like "确定", which silences the sound; the note goes to the handler first,
+// Closes like "确定", which ends its sound; the note goes to the handler first,
 // as the closing releases it.
 void ReminderWindow::OnSnooze() {
   if (note_ && onSnooze_) onSnooze_(*note_);
@@ -133,8 +129,7 @@ void ReminderWindow::OnTimer() {
   timer1_->SetEnabled(false);
   InvertFlashPhase(*note_);
   Redraw();
-  // Whichever window ticks first ends the shared span, silencing every reminder.
-  if (span_.EndsAt(clock_.Ticks())) sound_.StopAll();
+  soundOwner_.OnReminderFlash();
   if (Handle()) timer1_->SetEnabled(true);
 }
 
@@ -207,8 +202,7 @@ LRESULT ReminderWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_CLOSE:
-      // Any close silences the one sound channel, even while other reminders stay open.
-      sound_.StopAll();
+      soundOwner_.OnReminderClosing(*this);
       break;
     case WM_LBUTTONDOWN:
       ReleaseCapture();

@@ -84,17 +84,56 @@ TEST(ReminderLookTest, ClockPictureDropsTwoUnitsInTheFlashPhase) {
   EXPECT_EQ(ClockPictureRect(kFlashPhase), (UnitRect{-2, 22, 108, 106}));
 }
 
-TEST(SoundSpanTest, EndsOnceMoreThanThreeMinutesAfterTheLatestOpening) {
+TEST(SoundSpanTest, StopsOnceMoreThanThreeMinutesAfterTheLatestOpening) {
+  int first = 0, second = 0, third = 0;
   SoundSpan span;
-  EXPECT_FALSE(span.EndsAt(999999)) << "nothing pending";
-  span.Begin(0xFFFF0000u);
-  EXPECT_FALSE(span.EndsAt(0xFFFF0000u + 180000));
-  span.Begin(0xFFFF0000u + 100000);  // a new window opened
-  EXPECT_FALSE(span.EndsAt(0xFFFF0000u + 180001));
-  EXPECT_TRUE(span.EndsAt(0xFFFF0000u + 280001)) << "across the counter's wrap";
-  EXPECT_FALSE(span.EndsAt(0xFFFF0000u + 380001)) << "only once";
-  span.Begin(0);
-  EXPECT_TRUE(span.EndsAt(180001)) << "a start at counter 0 still ends";
+  EXPECT_EQ(span.At(999999), SoundChange{}) << "nothing pending";
+  span.Begin(&first, 0, 0xFFFF0000u);
+  EXPECT_EQ(span.At(0xFFFF0000u + 180000), SoundChange{});
+  span.Begin(&second, 3, 0xFFFF0000u + 100000);  // a new window opened
+  EXPECT_EQ(span.At(0xFFFF0000u + 180001), SoundChange{});
+  EXPECT_EQ(span.At(0xFFFF0000u + 280001), SoundChange{SoundChange::kStop}) << "across the counter's wrap";
+  EXPECT_EQ(span.At(0xFFFF0000u + 380001), SoundChange{}) << "only once";
+  EXPECT_EQ(span.Closed(&second, 0xFFFF0000u + 380001), SoundChange{}) << "its sound had stopped already";
+  span.Begin(&third, 4, 0);
+  EXPECT_EQ(span.At(180001), SoundChange{SoundChange::kStop}) << "a start at counter 0 still ends";
+}
+
+struct CloseCase {
+  const char* label;
+  int closed;        // 0 the older window, 1 the newer
+  uint32_t afterMs;  // since the older window opened; the newer opened 60 s after it
+  SoundChange change;
+};
+
+class SoundSpanCloseTest : public testing::TestWithParam<CloseCase> {};
+
+TEST_P(SoundSpanCloseTest, ClosingEndsOnlyItsOwnSound) {
+  const CloseCase& c = GetParam();
+  int windows[2] = {};
+  SoundSpan span;
+  span.Begin(&windows[0], 0, 1000);
+  span.Begin(&windows[1], 3, 61000);
+  EXPECT_EQ(span.Closed(&windows[c.closed], 1000 + c.afterMs), c.change);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SoundSpanCloseTest,
+    testing::Values(CloseCase{"older_leaves_the_newer_playing", 0, 10000, {}},
+                    CloseCase{"newer_gives_the_older_its_turn", 1, 10000, {SoundChange::kPlay, 0}},
+                    CloseCase{"newer_after_the_older_ran_out", 1, 180001, {SoundChange::kStop}},
+                    CloseCase{"newer_after_both_ran_out", 1, 241001, {SoundChange::kStop}}),
+    [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.label); });
+
+TEST(SoundSpanTest, ClosingTheLastPlayingStopsAndTheOldestTurnEndsOnItsOwnTime) {
+  int older = 0, newer = 0;
+  SoundSpan span;
+  span.Begin(&older, 2, 0);
+  span.Begin(&newer, 0, 50000);
+  EXPECT_EQ(span.Closed(&newer, 60000), (SoundChange{SoundChange::kPlay, 2}));
+  EXPECT_EQ(span.At(180000), SoundChange{});
+  EXPECT_EQ(span.At(180001), SoundChange{SoundChange::kStop}) << "three minutes from its own opening";
+  EXPECT_EQ(span.Closed(&older, 190000), SoundChange{});
 }
 
 }  // namespace
