@@ -7,6 +7,7 @@
 
 #include "core/app_data_file.h"
 #include "core/gbk_text.h"
+#include "forms/text_fitting.h"
 #include "mainwindow/page_look.h"
 #include "mainwindow/pages.h"
 
@@ -66,14 +67,14 @@ void DrawRowState(const AlarmEntry& alarm, const LocalTime& now, int top, Canvas
   const std::u16string name = GbkToUtf16(alarm.name);
   if (alarm.enabled == 0) {
     canvas.SetTextColor(kFaint);
-    canvas.DrawTextIn(kRowTextLeft, top + 3, kTextWidth, 18, name + u"(未开启)", kTextLeftEllipsis);
+    DrawFittedTextIn(canvas, kRowTextLeft, top + 3, kTextWidth, 18, {u"", name, u"(未开启)"}, kTextLeft);
     return;
   }
   const int64_t remaining = SecondsUntilAlarm(alarm, now);
   const Color color = remaining < kUrgentSeconds ? kRed : kBlack;
   canvas.SetTextColor(color);
-  canvas.DrawTextIn(kRowTextLeft, top + 3, kTextWidth, 18, RemainingTimeText(remaining) + u" " + name,
-                    kTextLeftEllipsis);
+  const std::u16string remainingText = RemainingTimeText(remaining) + u" ";
+  DrawFittedTextIn(canvas, kRowTextLeft, top + 3, kTextWidth, 18, {remainingText, name, u""}, kTextLeft);
   canvas.SelectFont(kHeiFace, 16, true);
   canvas.DrawTextIn(kOnOffLeft, top + kOnOffTop, kOnOffSize, kOnOffSize, u"√", kTextCentre);
 }

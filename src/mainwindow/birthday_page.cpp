@@ -9,8 +9,10 @@
 namespace tockle {
 namespace {
 
+std::u16string AgeTail(const BirthdayEntry& birthday) { return u" [" + DecimalText(birthday.age) + u"周岁]"; }
+
 std::u16string NameAndAge(const BirthdayEntry& birthday) {
-  return GbkToUtf16(birthday.name) + u" [" + DecimalText(birthday.age) + u"周岁]";
+  return GbkToUtf16(birthday.name) + AgeTail(birthday);
 }
 
 constexpr DatedListLook kBirthdayLook{
@@ -22,6 +24,7 @@ constexpr DatedListLook kBirthdayLook{
     .daysLeftPoints = 20,
     .daysLeftLeft = 145,
     .title = NameAndAge,
+    .titleTail = AgeTail,
     .detail = EntryDateText,
 };
 
