@@ -5,7 +5,6 @@
 #include "calendar/duration_text.h"
 #include "calendar/number_text.h"
 #include "core/gbk_text.h"
-#include "reminders/reminder_note.h"
 
 namespace tockle {
 namespace {
@@ -39,9 +38,8 @@ ReminderText AlarmReminderText(const AlarmEntry& alarm) {
 }
 
 ReminderText LateAlarmReminderText(const AlarmEntry& alarm, int64_t lateSeconds) {
-  const std::string detail = TwoDigits(alarm.hour) + ":" + TwoDigits(alarm.minute) + " " + Gbk(u"晚了") +
-                             LateByText(lateSeconds) + " " + alarm.name;
-  return {Gbk(u"闹钟的时间到了！！"), CutToBytes(detail, kDetailBytes)};
+  return {Gbk(u"闹钟的时间到了！！"), TwoDigits(alarm.hour) + ":" + TwoDigits(alarm.minute) + " " +
+                                          Gbk(u"晚了") + LateByText(lateSeconds) + " " + alarm.name};
 }
 
 ReminderText CountdownReminderText(int32_t seconds) {

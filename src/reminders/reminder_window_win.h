@@ -9,6 +9,7 @@
 #include <gdiplus.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "forms/form_win.h"
@@ -57,6 +58,9 @@ class ReminderWindow final : public Form {
   void CreateButtons();
   HWND CreateButton(const UnitRect& bounds, const wchar_t* text, int id);
   void OnSnooze();
+  void FitLines();
+  HFONT TextFont(int points);
+  void DrawLine(HDC dc, int y, const FittedReminderLine& line) const;
   void LoadClockPicture();
   void OnTimer();
   void OnPaint();
@@ -68,7 +72,11 @@ class ReminderWindow final : public Form {
   SnoozeHandler onSnooze_;
   HWND button_ = nullptr;
   UniqueFont buttonFont_;
-  UniqueFont textFont_;
+  // The reminder font by size: most windows need only the usual one.
+  std::map<int, UniqueFont> textFonts_;
+  // The note's two lines as they fit the window.
+  FittedReminderLine headline_;
+  FittedReminderLine detail_;
   std::unique_ptr<Timer> timer1_;
   ComPtr<IStream> pictureStream_;
   std::unique_ptr<Gdiplus::Bitmap> clockPicture_;

@@ -84,6 +84,58 @@ TEST(ReminderLookTest, ClockPictureDropsTwoUnitsInTheFlashPhase) {
   EXPECT_EQ(ClockPictureRect(kFlashPhase), (UnitRect{-2, 22, 108, 106}));
 }
 
+struct LinePartsCase {
+  std::u16string line;
+  std::u16string head;
+  std::u16string name;
+  std::u16string tail;
+};
+
+TEST(ReminderLookTest, OnlyTheNameOfALineMayBeShortened) {
+  const LinePartsCase cases[] = {
+      {u"07:30 起床", u"07:30 ", u"起床", u""},
+      {u"07:30 晚了1小时30分钟 起床", u"07:30 晚了1小时30分钟 ", u"起床", u""},
+      {u"07:30 晚了2秒 ", u"07:30 晚了2秒 ", u"", u""},
+      {u"小明 [36周岁]", u"", u"小明", u" [36周岁]"},
+      {u"距离生日还有 12 天", u"", u"距离生日还有", u" 12 天"},
+      {u"闹钟的时间到了！！", u"", u"闹钟的时间到了！！", u""},
+      {u"1分钟30秒", u"", u"1分钟30秒", u""},
+      {u"7:30 起床", u"", u"7:30 起床", u""},
+  };
+  for (const LinePartsCase& c : cases) {
+    const TextParts parts = ReminderLineParts(c.line);
+    EXPECT_EQ(std::u16string(parts.head), c.head) << Utf16ToUtf8(c.line);
+    EXPECT_EQ(std::u16string(parts.name), c.name) << Utf16ToUtf8(c.line);
+    EXPECT_EQ(std::u16string(parts.tail), c.tail) << Utf16ToUtf8(c.line);
+  }
+}
+
+// A Latin character half an em wide, any other a whole em.
+int FakeWidth(std::u16string_view text, int points) {
+  int halfEms = 0;
+  for (char16_t c : text) halfEms += c < 0x2000 ? 1 : 2;
+  return (halfEms * points * 96 / 72 + 1) / 2;
+}
+
+TEST(ReminderLookTest, ALongLineIsShortenedAndWrittenSmallerOnlyWhenItsFixedPartsNeedIt) {
+  const std::u16string name = u"一二三四五六七八九十一二三四五六七八九十一二三四";
+  const FittedReminderLine onTime = FitReminderLine(u"07:30 " + name, FakeWidth);
+  EXPECT_EQ(onTime.points, kReminderTextPoints);
+  EXPECT_TRUE(onTime.text.starts_with(u"07:30 一")) << Utf16ToUtf8(onTime.text);
+  EXPECT_TRUE(onTime.text.ends_with(u"…")) << Utf16ToUtf8(onTime.text);
+  EXPECT_LE(FakeWidth(onTime.text, onTime.points), kReminderTextWidth);
+
+  const FittedReminderLine late = FitReminderLine(u"07:30 晚了23小时59分钟 " + name, FakeWidth);
+  EXPECT_LT(late.points, kReminderTextPoints);
+  EXPECT_TRUE(late.text.starts_with(u"07:30 晚了23小时59分钟 ")) << Utf16ToUtf8(late.text);
+  EXPECT_LE(FakeWidth(late.text, late.points), kReminderTextWidth);
+
+  const FittedReminderLine age = FitReminderLine(name + u" [36周岁]", FakeWidth);
+  EXPECT_TRUE(age.text.ends_with(u"… [36周岁]")) << Utf16ToUtf8(age.text);
+  EXPECT_EQ(FitReminderLine(u"闹钟的时间到了！！", FakeWidth),
+            (FittedReminderLine{u"闹钟的时间到了！！", kReminderTextPoints}));
+}
+
 TEST(SoundSpanTest, StopsOnceMoreThanThreeMinutesAfterTheLatestOpening) {
   int first = 0, second = 0, third = 0;
   SoundSpan span;
