@@ -4,6 +4,7 @@
 #include "calendar/dated_entry_text.h"
 #include "calendar/duration_text.h"
 #include "calendar/number_text.h"
+#include "calendar/time_units.h"
 #include "core/gbk_text.h"
 
 namespace tockle {
@@ -21,8 +22,6 @@ std::string AgeText(const BirthdayEntry& birthday) {
 
 // The largest whole unit, and the minutes beside whole hours: 45秒, 12分钟, 3小时5分钟.
 std::string LateByText(int64_t seconds) {
-  constexpr int64_t kSecondsPerMinute = 60;
-  constexpr int64_t kSecondsPerHour = 3600;
   if (seconds < kSecondsPerMinute) return std::to_string(seconds) + Gbk(u"秒");
   if (seconds < kSecondsPerHour) return std::to_string(seconds / kSecondsPerMinute) + Gbk(u"分钟");
   const int64_t minutes = seconds % kSecondsPerHour / kSecondsPerMinute;

@@ -9,19 +9,15 @@
 #include <algorithm>
 
 #include "calendar/reminder_dates.h"
+#include "calendar/time_units.h"
+#include "core/alarm_occurrence.h"
 #include "core/app_data_file.h"
-#include "reminders/alarm_occurrence.h"
 #include "reminders/reminder_note.h"
 #include "reminders/reminder_texts.h"
 
 namespace tockle {
 namespace {
 
-constexpr uint32_t kMillisecondsPerSecond = 1000;
-constexpr int64_t kSecondsPerMinute = 60;
-constexpr int64_t kMillisecondsPerMinute = kSecondsPerMinute * kMillisecondsPerSecond;
-constexpr int64_t kMinutesPerHour = 60;
-constexpr int64_t kMinutesPerDay = 1440;
 // A tick may run up to a second after the due second without being late.
 constexpr int64_t kLateAfterSeconds = 2;
 // What fell due longer ago than this is not rung any more.
@@ -32,15 +28,9 @@ constexpr int64_t kRememberDays = 8;
 // Woken a little after the boundary, so that the run finds the new second begun.
 constexpr uint32_t kWakeMarginMs = 20;
 
-int64_t MinuteOf(int64_t second) {
-  const int64_t minute = second / kSecondsPerMinute;
-  return minute * kSecondsPerMinute > second ? minute - 1 : minute;
-}
+int64_t MinuteOf(int64_t second) { return FloorDiv(second, kSecondsPerMinute); }
 
-int64_t MinuteOfDay(int64_t second) {
-  const int64_t minute = MinuteOf(second) % kMinutesPerDay;
-  return minute < 0 ? minute + kMinutesPerDay : minute;
-}
+int64_t MinuteOfDay(int64_t second) { return FloorMod(MinuteOf(second), kMinutesPerDay); }
 
 }  // namespace
 
@@ -123,8 +113,7 @@ void ReminderTick::CheckAlarm(AlarmEntry& alarm, int64_t now, int64_t after) {
   if (!due || *due <= after) return;
   if (!rungAlarms_.Add(*due, kAlarmReminder, AlarmReminderText(alarm))) return;
   rungAlarms_.ForgetBefore(*due - kRememberDays * kSecondsPerDay);
-  const bool oneOff = std::none_of(alarm.weekdays.begin(), alarm.weekdays.end(), [](uint8_t f) { return f; });
-  if (oneOff) {
+  if (IsOneOffAlarm(alarm)) {
     alarm.enabled = 0;
     SaveAlarms(data_, file_);
   }

@@ -2,6 +2,8 @@
 // row shows, and the clicks that toggle, save or open the editor.
 #include "mainwindow/alarm_page.h"
 
+#include "core/alarm_occurrence.h"
+
 #include <gmock/gmock.h>
 
 #include "fake_main_window.h"
@@ -23,8 +25,9 @@ AlarmEntry Alarm(int hour, int minute, std::array<uint8_t, 7> weekdays = {}, int
   return alarm;
 }
 
+// A time on the given weekday of the week of Monday 2024-05-13.
 LocalTime At(int weekday, int hour, int minute, int second) {
-  return {2024, 5, 17, hour, minute, second, 0, weekday};
+  return {2024, 5, 12 + weekday, hour, minute, second, 0, weekday};
 }
 
 TEST(RemainingTimeText, DaysOnlyPastOneWholeDay) {
@@ -64,9 +67,10 @@ TEST(SecondsUntilAlarm, FindsTheNextSelectedWeekdayOrTheNextTimeOfDay) {
       {"seconds count", Alarm(9, 1, kFridayOnly), At(5, 9, 0, 30), 30},
   };
   for (const auto& row : cases) {
-    EXPECT_EQ(SecondsUntilAlarm(row.alarm, row.now), row.seconds) << row.name;
+    EXPECT_EQ(SecondsUntilAlarm(row.alarm, LocalSeconds(row.now)), row.seconds) << row.name;
   }
-  EXPECT_EQ(RemainingTimeText(SecondsUntilAlarm(Alarm(8, 0, kFridayOnly), At(5, 9, 0, 0))).substr(0, 2),
+  EXPECT_EQ(RemainingTimeText(*SecondsUntilAlarm(Alarm(8, 0, kFridayOnly), LocalSeconds(At(5, 9, 0, 0))))
+                .substr(0, 2),
             u"6天");
 }
 

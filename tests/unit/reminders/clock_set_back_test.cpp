@@ -6,7 +6,7 @@
 #include <map>
 
 #include "calendar/reminder_dates.h"
-#include "reminders/alarm_occurrence.h"
+#include "core/alarm_occurrence.h"
 #include "tick_fixture.h"
 
 namespace tockle::test {
