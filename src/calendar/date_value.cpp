@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "calendar/time_units.h"
+
 namespace tockle {
 namespace {
 
@@ -16,10 +18,6 @@ using DayNumber = int64_t;
 constexpr DayNumber kMonthsPerYear = 12;
 constexpr DayNumber kDaysPerEra = 146097;  // 400 Gregorian years
 constexpr DayNumber kYearsPerEra = 400;
-
-constexpr DayNumber FloorDiv(DayNumber a, DayNumber b) {
-  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
 
 // Days from 1970-01-01 to a date whose month is already 1..12; the day may run
 // past either end of its month. Counts years from March so that the leap day

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calendar/number_text.h"
+#include "calendar/time_units.h"
 
 namespace tockle {
 namespace {
@@ -12,8 +13,6 @@ namespace {
 constexpr uint32_t kMillisecondsPerTenth = 100;
 constexpr uint32_t kTenthsPerSecond = 10;
 constexpr uint32_t kTenthsPerMinute = 600;
-constexpr int32_t kSecondsPerHour = 3600;
-constexpr int32_t kSecondsPerMinute = 60;
 
 }  // namespace
 
@@ -29,9 +28,9 @@ std::u16string StopwatchText(uint32_t milliseconds) {
 
 std::u16string CountdownText(int32_t seconds) {
   if (seconds <= 0) return {};
-  const int32_t hours = seconds / kSecondsPerHour;
-  const int32_t minutes = seconds % kSecondsPerHour / kSecondsPerMinute;
-  const int32_t restSeconds = seconds % kSecondsPerMinute;
+  const auto hours = static_cast<int32_t>(seconds / kSecondsPerHour);
+  const auto minutes = static_cast<int32_t>(seconds % kSecondsPerHour / kSecondsPerMinute);
+  const auto restSeconds = static_cast<int32_t>(seconds % kSecondsPerMinute);
   std::u16string text;
   if (hours > 0) text += DecimalText(hours) + u"小时";
   if (minutes > 0 || (hours > 0 && restSeconds > 0)) text += DecimalText(minutes) + u"分钟";

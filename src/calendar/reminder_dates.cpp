@@ -8,12 +8,12 @@
 #include <limits>
 
 #include "calendar/lunar.h"
+#include "calendar/time_units.h"
 
 namespace tockle {
 namespace {
 
 constexpr int64_t kPassedScheduleKeyBase = 999999;
-constexpr int kDaysPerWeek = 7;
 
 // Today in both calendars. lunar is all zero when today lies outside the table;
 // every lunar occurrence then converts to no date.
@@ -108,7 +108,7 @@ int NextLunarMonthly(const BirthdayEntry& entry, const Today& today) {
 
 int NextWeekly(DateValue entryDate, const Today& today) {
   const int difference = Weekday(entryDate) - Weekday(today.date);
-  return difference < 0 ? difference + kDaysPerWeek : difference;
+  return difference < 0 ? difference + static_cast<int>(kDaysPerWeek) : difference;
 }
 
 int ScheduleDaysLeft(const ScheduleEntry& entry, const Today& today) {

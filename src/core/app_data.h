@@ -43,6 +43,13 @@ struct AlarmEntry {
   bool operator==(const AlarmEntry&) const = default;
 };
 
+// No weekday chosen: the alarm rings once, at the next time of day it comes to.
+inline bool IsOneOffAlarm(const AlarmEntry& alarm) {
+  for (uint8_t weekday : alarm.weekdays)
+    if (weekday != 0) return false;
+  return true;
+}
+
 struct CountdownEntry {
   int32_t seconds = 0;
 

@@ -3,18 +3,17 @@
 
 #include <algorithm>
 
+#include "calendar/time_units.h"
 #include "core/app_data_file.h"
 #include "editors/name_rules.h"
 
 namespace tockle {
 namespace {
 
-constexpr long long kMinutesPerDay = 24 * 60;
-
 constexpr std::u16string_view kDuplicateTime = u"闹钟时间已经存在，请重新修改。";
 constexpr std::u16string_view kDeleteQuestion = u"你要删除此闹钟吗？";
 
-long long MinuteOfDay(long long hour, long long minute) { return hour * 60 + minute; }
+long long MinuteOfDay(long long hour, long long minute) { return hour * kMinutesPerHour + minute; }
 
 bool IsDuplicate(const AppData& data, std::optional<std::size_t> changed, long long minuteOfDay) {
   for (std::size_t i = 0; i < data.alarms.size(); ++i) {
@@ -38,9 +37,8 @@ std::optional<AlarmEditorTarget> AlarmEditorTargetFor(const AppData& data, uint3
 }
 
 TimeOfDay CarriedTimeOfDay(int32_t hour, int32_t minute) {
-  long long total = MinuteOfDay(hour, minute) % kMinutesPerDay;
-  if (total < 0) total += kMinutesPerDay;
-  return {static_cast<int>(total / 60), static_cast<int>(total % 60)};
+  const int64_t total = FloorMod(MinuteOfDay(hour, minute), kMinutesPerDay);
+  return {static_cast<int>(total / kMinutesPerHour), static_cast<int>(total % kMinutesPerHour)};
 }
 
 AlarmEditorFields InitialAlarmFields(const AppData& data, AlarmEditorTarget target, const LocalTime& now) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "calendar/time_units.h"
 #include "core/app_data_file.h"
 
 namespace tockle {
@@ -15,8 +16,9 @@ int Held(int value, NumberRange range) { return std::clamp(value, range.lowest, 
 }  // namespace
 
 int32_t CountdownSeconds(const CountdownEditorFields& fields) {
-  return Held(fields.hours, kCountdownHourRange) * 3600 + Held(fields.minutes, kCountdownMinuteRange) * 60 +
-         Held(fields.seconds, kCountdownSecondRange);
+  return static_cast<int32_t>(Held(fields.hours, kCountdownHourRange) * kSecondsPerHour +
+                              Held(fields.minutes, kCountdownMinuteRange) * kSecondsPerMinute +
+                              Held(fields.seconds, kCountdownSecondRange));
 }
 
 EditorOutcome ConfirmCountdown(AppData& data, DataFile& file, const Clock& clock,

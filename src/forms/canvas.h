@@ -43,10 +43,15 @@ struct IconRef {
   uintptr_t handle = 0;
 };
 
-class Canvas {
+// How wide a text comes out in the current font, in layout units, rounded up.
+class TextMeasure {
  public:
-  virtual ~Canvas() = default;
+  virtual ~TextMeasure() = default;
+  virtual int TextWidth(std::u16string_view text) const = 0;
+};
 
+class Canvas : public TextMeasure {
+ public:
   // Width 0 selects no pen.
   virtual void SelectPen(int width, Color color) = 0;
   virtual void SelectBrush(Color color) = 0;

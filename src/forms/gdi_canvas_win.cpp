@@ -126,6 +126,12 @@ void GdiCanvas::SetTextColor(Color color) {
   ::SetTextColor(memory_.Get(), Resolve(color));
 }
 
+int GdiCanvas::TextWidth(std::u16string_view text) const {
+  SIZE size{};
+  GetTextExtentPoint32W(memory_.Get(), Wide(text), static_cast<int>(text.size()), &size);
+  return static_cast<int>(std::ceil(size.cx / sx_));
+}
+
 void GdiCanvas::DrawTextAt(int x, int y, std::u16string_view text) {
   TextOutW(memory_.Get(), X(x), Y(y), Wide(text), static_cast<int>(text.size()));
 }

@@ -35,6 +35,7 @@ class GdiCanvas final : public Canvas {
 
   void SelectFont(std::u16string_view face, int points, bool bold) override;
   void SetTextColor(Color color) override;
+  int TextWidth(std::u16string_view text) const override;
   void DrawTextAt(int x, int y, std::u16string_view text) override;
   void DrawTextIn(int x, int y, int width, int height, std::u16string_view text, uint32_t flags) override;
   void DrawOutlinedTextIn(int x, int y, int width, int height, std::u16string_view text, uint32_t flags,

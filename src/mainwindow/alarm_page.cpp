@@ -3,9 +3,13 @@
 #include "mainwindow/alarm_page.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "calendar/time_units.h"
+#include "core/alarm_occurrence.h"
 #include "core/app_data_file.h"
+#include "forms/text_fitting.h"
 #include "mainwindow/page_look.h"
 #include "mainwindow/pages.h"
 
@@ -28,7 +32,6 @@ constexpr int kOnOffSize = 20;
 constexpr int kRowTextLeft = 55;
 constexpr int kTextWidth = 110;
 
-constexpr int64_t kSecondsPerDay = 86400;
 constexpr int64_t kUrgentSeconds = 60;
 
 constexpr Color kBoxIdle = Rgb(255, 255, 224);
@@ -65,14 +68,15 @@ void DrawRowState(const AlarmEntry& alarm, const LocalTime& now, int top, Canvas
   const std::u16string name = alarm.name;
   if (alarm.enabled == 0) {
     canvas.SetTextColor(kFaint);
-    canvas.DrawTextIn(kRowTextLeft, top + 3, kTextWidth, 18, name + u"(未开启)", kTextLeftEllipsis);
+    DrawFittedTextIn(canvas, kRowTextLeft, top + 3, kTextWidth, 18, {u"", name, u"(未开启)"}, kTextLeft);
     return;
   }
-  const int64_t remaining = SecondsUntilAlarm(alarm, now);
-  const Color color = remaining < kUrgentSeconds ? kRed : kBlack;
+  // An alarm whose time lies outside the day never rings: it has nothing to count down to.
+  const std::optional<int64_t> remaining = SecondsUntilAlarm(alarm, LocalSeconds(now));
+  const Color color = remaining && *remaining < kUrgentSeconds ? kRed : kBlack;
   canvas.SetTextColor(color);
-  canvas.DrawTextIn(kRowTextLeft, top + 3, kTextWidth, 18, RemainingTimeText(remaining) + u" " + name,
-                    kTextLeftEllipsis);
+  const std::u16string remainingText = remaining ? RemainingTimeText(*remaining) + u" " : std::u16string();
+  DrawFittedTextIn(canvas, kRowTextLeft, top + 3, kTextWidth, 18, {remainingText, name, u""}, kTextLeft);
   canvas.SelectFont(kHeiFace, 16, true);
   canvas.DrawTextIn(kOnOffLeft, top + kOnOffTop, kOnOffSize, kOnOffSize, u"√", kTextCentre);
 }
@@ -173,29 +177,15 @@ class AlarmPageImpl final : public Page {
 
 }  // namespace
 
-int64_t SecondsUntilAlarm(const AlarmEntry& alarm, const LocalTime& now) {
-  const int64_t untilTimeToday =
-      (static_cast<int64_t>(alarm.hour) * 3600 + static_cast<int64_t>(alarm.minute) * 60) -
-      (static_cast<int64_t>(now.hour) * 3600 + now.minute * 60 + now.second);
-  for (int days = 0; days <= kWeekdayCount; ++days) {
-    const int weekday = ((now.weekday - 1 + days) % kWeekdayCount + kWeekdayCount) % kWeekdayCount;
-    if (alarm.weekdays[weekday] == 0) continue;
-    const int64_t remaining = untilTimeToday + kSecondsPerDay * days;
-    if (remaining > 0) return remaining;
-  }
-  // A stored time outside the day (hour 30, hour -5) still gives a time within the next day.
-  const int64_t remaining = untilTimeToday % kSecondsPerDay;
-  return remaining < 0 ? remaining + kSecondsPerDay : remaining;
-}
-
 std::u16string RemainingTimeText(int64_t seconds) {
   std::u16string text;
   if (seconds > kSecondsPerDay) {
     text = DecimalText(seconds / kSecondsPerDay) + u"天";
     seconds %= kSecondsPerDay;
   }
-  return text + TwoDigitText(seconds / 3600) + u":" + TwoDigitText(seconds / 60 % 60) + u":" +
-         TwoDigitText(seconds % 60);
+  return text + TwoDigitText(seconds / kSecondsPerHour) + u":" +
+         TwoDigitText(seconds / kSecondsPerMinute % kMinutesPerHour) + u":" +
+         TwoDigitText(seconds % kSecondsPerMinute);
 }
 
 const Page& AlarmPage() {

@@ -9,10 +9,6 @@
 
 namespace tockle {
 
-// Seconds from now until the alarm next rings on one of its weekdays; an alarm
-// without weekdays rings at its next time of day. Never negative.
-int64_t SecondsUntilAlarm(const AlarmEntry& alarm, const LocalTime& now);
-
 // "hh:mm:ss", with whole days in front ("1天01:01:01") once more than a day is left.
 std::u16string RemainingTimeText(int64_t seconds);
 

@@ -8,9 +8,9 @@
 namespace tockle {
 namespace {
 
-std::u16string NameAndAge(const BirthdayEntry& birthday) {
-  return birthday.name + u" [" + DecimalText(birthday.age) + u"周岁]";
-}
+std::u16string AgeTail(const BirthdayEntry& birthday) { return u" [" + DecimalText(birthday.age) + u"周岁]"; }
+
+std::u16string NameAndAge(const BirthdayEntry& birthday) { return birthday.name + AgeTail(birthday); }
 
 constexpr DatedListLook kBirthdayLook{
     .list = DatedList::kBirthdays,
@@ -21,6 +21,7 @@ constexpr DatedListLook kBirthdayLook{
     .daysLeftPoints = 20,
     .daysLeftLeft = 145,
     .title = NameAndAge,
+    .titleTail = AgeTail,
     .detail = EntryDateText,
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calendar/duration_text.h"
+#include "forms/text_fitting.h"
 #include "mainwindow/header_colors.h"
 #include "mainwindow/header_layout.h"
 #include "mainwindow/page_look.h"
@@ -52,22 +53,22 @@ std::u16string_view RepeatSuffix(int32_t repeatRule) {
   }
 }
 
-// A name on top and a line on how far off it is below, both small.
-void DrawDatedEntry(const BirthdayEntry& entry, std::u16string_view detail, int clockTop, Canvas& canvas) {
+// A name on top and a line on how far off it is below, both small. The days left
+// and the age stay whole; a name or a repeat rule too long is shortened.
+void DrawDatedEntry(const BirthdayEntry& entry, const TextParts& detail, int clockTop, Canvas& canvas) {
   canvas.SelectFont(kYaHeiFace, kSmallPoints, false);
   canvas.SetTextColor(kBlue);
-  canvas.DrawTextIn(0, clockTop - 2, kLineWidth, kSmallLineHeight, entry.name, kTextCentreEllipsis);
+  DrawFittedTextIn(canvas, 0, clockTop - 2, kLineWidth, kSmallLineHeight, {u"", entry.name, u""},
+                   kTextCentre);
   canvas.SetTextColor(kWhite);
-  canvas.DrawTextIn(0, clockTop + 13, kLineWidth, kSmallLineHeight, detail, kTextCentre);
+  DrawFittedTextIn(canvas, 0, clockTop + 13, kLineWidth, kSmallLineHeight, detail, kTextCentre);
 }
 
-std::u16string BirthdayDetail(const BirthdayEntry& entry) {
-  return u"还有 " + DecimalText(entry.daysLeft) + u" 天 [" + DecimalText(entry.age) + u"周岁]";
+std::u16string DaysLeftText(const BirthdayEntry& entry) {
+  return u"还有 " + DecimalText(entry.daysLeft) + u" 天";
 }
 
-std::u16string ScheduleDetail(const ScheduleEntry& entry) {
-  return u"还有 " + DecimalText(entry.daysLeft) + u" 天" + std::u16string(RepeatSuffix(entry.repeatRule));
-}
+std::u16string AgeText(const BirthdayEntry& entry) { return u" [" + DecimalText(entry.age) + u"周岁]"; }
 
 void DrawCloseButton(const MainViewState& view, int clockTop, Canvas& canvas) {
   const bool hovered = view.hoverCode == kCloseButtonCode;
@@ -104,11 +105,16 @@ void PaintClockLine(const PageContext& context, int clockTop, Color headerColor,
       return;
     case kBirthdayPage:
       if (data.birthdays.empty()) break;
-      DrawDatedEntry(data.birthdays.front(), BirthdayDetail(data.birthdays.front()), clockTop, canvas);
+      DrawDatedEntry(data.birthdays.front(),
+                     {DaysLeftText(data.birthdays.front()), u"", AgeText(data.birthdays.front())}, clockTop,
+                     canvas);
       return;
     case kSchedulePage:
       if (data.schedules.empty()) break;
-      DrawDatedEntry(data.schedules.front(), ScheduleDetail(data.schedules.front()), clockTop, canvas);
+      DrawDatedEntry(
+          data.schedules.front(),
+          {DaysLeftText(data.schedules.front()), RepeatSuffix(data.schedules.front().repeatRule), u""},
+          clockTop, canvas);
       return;
     case kSettingsPage:
       DrawWindowTitle(context, clockTop, headerColor, canvas);

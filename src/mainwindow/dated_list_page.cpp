@@ -2,8 +2,10 @@
 // and one row per entry, each opening the dated-entry editor.
 #include "mainwindow/dated_list_page.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "forms/text_fitting.h"
 #include "mainwindow/page_look.h"
 
 namespace tockle {
@@ -21,6 +23,8 @@ constexpr int kDetailHeight = 16;
 constexpr int kTitlePoints = 12;
 constexpr int kDetailPoints = 8;
 constexpr int kDaysLeftRight = 189;
+constexpr int kDaysLeftMinPoints = 8;
+constexpr int kTitleGap = 3;
 
 constexpr Color kRowHovered = Rgb(224, 224, 224);
 constexpr Color kDaysLeftColor = Rgb(255, 128, 127);
@@ -55,17 +59,26 @@ void DatedListPage::DrawRow(const PageContext& context, int row, Canvas& canvas)
     canvas.SelectBrush(Pressed(view) ? look_.pressedRow : kRowHovered);
     canvas.DrawRect(0, top + 1, kHoverWidth, kRowHeight);
   }
+  // A number of days too long for its place is made smaller, and the texts end before it.
+  const std::u16string daysLeft = DecimalText(entry.daysLeft);
+  const int daysLeftWidth = kDaysLeftRight - look_.daysLeftLeft;
+  const int daysLeftPoints = SelectFontToFit(canvas, kHeiFace, look_.daysLeftPoints, kDaysLeftMinPoints,
+                                             false, daysLeft, daysLeftWidth);
+  const int textWidth =
+      std::min(kTextWidth, kDaysLeftRight - canvas.TextWidth(daysLeft) - kTitleGap - kPageLeft);
   canvas.SelectFont(kYaHeiFace, kTitlePoints, false);
   canvas.SetTextColor(kBlack);
-  canvas.DrawTextIn(kPageLeft, top, kTextWidth, kTitleHeight, look_.title(entry), kTextLeftEllipsis);
+  const std::u16string title = look_.title(entry);
+  const std::u16string tail = look_.titleTail ? look_.titleTail(entry) : std::u16string();
+  const std::u16string_view name = std::u16string_view(title).substr(0, title.size() - tail.size());
+  DrawFittedTextIn(canvas, kPageLeft, top, textWidth, kTitleHeight, {u"", name, tail}, kTextLeft);
   canvas.SelectFont(kYaHeiFace, kDetailPoints, false);
   canvas.SetTextColor(kGrey);
-  canvas.DrawTextIn(kPageLeft, top + kTitleHeight, kTextWidth, kDetailHeight, look_.detail(entry),
-                    kTextLeftEllipsis);
-  canvas.SelectFont(kHeiFace, look_.daysLeftPoints, false);
+  DrawFittedTextIn(canvas, kPageLeft, top + kTitleHeight, textWidth, kDetailHeight,
+                   {u"", look_.detail(entry), u""}, kTextLeft);
+  canvas.SelectFont(kHeiFace, daysLeftPoints, false);
   canvas.SetTextColor(kDaysLeftColor);
-  canvas.DrawTextIn(look_.daysLeftLeft, top, kDaysLeftRight - look_.daysLeftLeft, kRowHeight,
-                    DecimalText(entry.daysLeft), kTextRight);
+  canvas.DrawTextIn(look_.daysLeftLeft, top, daysLeftWidth, kRowHeight, daysLeft, kTextRight);
   canvas.SelectPen(1, kGrey);
   canvas.DrawLine(kPageLeft, top + kRowHeight, kLineRight, top + kRowHeight);
 }

@@ -18,8 +18,10 @@ struct DatedListLook {
   Color pressedRow;
   int daysLeftPoints;
   int daysLeftLeft;
-  // The row's first and second lines.
+  // The row's first and second lines; the end of the title that stays whole when
+  // the rest is shortened (none when null).
   std::u16string (*title)(const BirthdayEntry& entry);
+  std::u16string (*titleTail)(const BirthdayEntry& entry);
   std::u16string (*detail)(const BirthdayEntry& entry);
 };
 

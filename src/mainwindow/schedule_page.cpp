@@ -18,6 +18,7 @@ constexpr DatedListLook kScheduleLook{
     .daysLeftPoints = 16,
     .daysLeftLeft = 125,
     .title = Title,
+    .titleTail = nullptr,
     .detail = ScheduleWhenText,
 };
 

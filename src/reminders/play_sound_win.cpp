@@ -5,23 +5,35 @@
 
 #include <mmsystem.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
+#include <string>
+
+#include "reminders/wave_format.h"
 
 namespace tockle {
 namespace {
 
-constexpr std::size_t kWaveHeaderBytes = 12;
+std::string ReadHead(const std::u16string& path) {
+  FILE* file = _wfopen(reinterpret_cast<const wchar_t*>(path.c_str()), L"rb");
+  if (!file) return {};
+  std::string head(kWaveHeadBytes, '\0');
+  head.resize(std::fread(head.data(), 1, head.size(), file));
+  std::fclose(file);
+  return head;
+}
 
 // PlaySoundW reports success for an asynchronous play before it has read the file,
-// so a file that is no wave at all is recognised here, by its RIFF header.
-bool IsWaveFile(const std::u16string& path) {
-  FILE* file = _wfopen(reinterpret_cast<const wchar_t*>(path.c_str()), L"rb");
-  if (!file) return false;
-  char header[kWaveHeaderBytes] = {};
-  const bool whole = std::fread(header, 1, sizeof header, file) == sizeof header;
-  std::fclose(file);
-  return whole && std::memcmp(header, "RIFF", 4) == 0 && std::memcmp(header + 8, "WAVE", 4) == 0;
+// so what it would refuse is found out here: a file that is no wave at all, and a
+// wave whose format the sound device turns down. Without a device to ask, the
+// file is given its chance, as nothing could be heard anyway.
+bool IsPlayableWave(const std::u16string& path) {
+  std::optional<WaveFormat> format = ReadWaveFormat(ReadHead(path));
+  if (!format) return false;
+  format->chunk.resize(std::max(format->chunk.size(), sizeof(WAVEFORMATEX)), '\0');
+  const auto* declared = reinterpret_cast<const WAVEFORMATEX*>(format->chunk.data());
+  const MMRESULT query = waveOutOpen(nullptr, WAVE_MAPPER, declared, 0, 0, WAVE_FORMAT_QUERY);
+  return query != WAVERR_BADFORMAT;
 }
 
 }  // namespace
@@ -29,7 +41,7 @@ bool IsWaveFile(const std::u16string& path) {
 // SND_NODEFAULT: a file that cannot be played makes way for the built-in sound
 // instead of the system's default beep.
 bool PlaySoundChannel::PlayLooping(const std::u16string& path) {
-  if (!IsWaveFile(path)) return false;
+  if (!IsPlayableWave(path)) return false;
   return PlaySoundW(reinterpret_cast<const wchar_t*>(path.c_str()), nullptr,
                     SND_FILENAME | SND_LOOP | SND_ASYNC | SND_NODEFAULT) != FALSE;
 }

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "forms/canvas.h"
+#include "forms/text_fitting.h"
 
 namespace tockle {
 
@@ -30,7 +33,30 @@ constexpr int kReminderTextX = 100;
 constexpr int kHeadlineY = 40;
 constexpr int kDetailY = 70;
 constexpr int kReminderTextPoints = 12;
+// The lines end a little short of the window's right edge.
+constexpr int kReminderTextWidth = kReminderFormWidth - kReminderTextX - 7;
+// A line whose meaningful parts do not fit at the usual size is written smaller.
+constexpr int kReminderTextMinPoints = 9;
 constexpr std::u16string_view kReminderTextFace = u"Microsoft YaHei";
+
+// Which part of a reminder line is a name that may be shortened: the alarm time and
+// how late ("07:30 晚了5分钟 ") before it, the age (" [36周岁]") or the days left
+// (" 3 天") after it stay whole.
+TextParts ReminderLineParts(std::u16string_view line);
+
+// How wide a text is in the reminder font at a size, in layout units.
+using ReminderTextMeasure = std::function<int(std::u16string_view text, int points)>;
+
+struct FittedReminderLine {
+  std::u16string text;
+  int points = kReminderTextPoints;
+
+  bool operator==(const FittedReminderLine&) const = default;
+};
+
+// The line as the window writes it: at the usual size with the name shortened
+// as far as needed, or smaller when even the parts that stay whole are too wide.
+FittedReminderLine FitReminderLine(std::u16string_view line, const ReminderTextMeasure& measure);
 
 // Alarms and countdowns can be put off for five minutes; a date's reminder cannot.
 bool OffersSnooze(int32_t kind);

@@ -4,8 +4,8 @@
 #include "calendar/dated_entry_text.h"
 #include "calendar/duration_text.h"
 #include "calendar/number_text.h"
+#include "calendar/time_units.h"
 #include "core/gbk_text.h"
-#include "reminders/reminder_note.h"
 
 namespace tockle {
 namespace {
@@ -25,8 +25,6 @@ std::u16string AgeText(const BirthdayEntry& birthday) {
 
 // The largest whole unit, and the minutes beside whole hours: 45秒, 12分钟, 3小时5分钟.
 std::u16string LateByText(int64_t seconds) {
-  constexpr int64_t kSecondsPerMinute = 60;
-  constexpr int64_t kSecondsPerHour = 3600;
   if (seconds < kSecondsPerMinute) return Number(seconds) + u"秒";
   if (seconds < kSecondsPerHour) return Number(seconds / kSecondsPerMinute) + u"分钟";
   const int64_t minutes = seconds % kSecondsPerHour / kSecondsPerMinute;
@@ -41,8 +39,7 @@ ReminderText AlarmReminderText(const AlarmEntry& alarm) {
 }
 
 ReminderText LateAlarmReminderText(const AlarmEntry& alarm, int64_t lateSeconds) {
-  const std::u16string detail = TimeText(alarm) + u" 晚了" + LateByText(lateSeconds) + u" " + alarm.name;
-  return {u"闹钟的时间到了！！", std::u16string(CutToGbkWidth(detail, kDetailBytes))};
+  return {u"闹钟的时间到了！！", TimeText(alarm) + u" 晚了" + LateByText(lateSeconds) + u" " + alarm.name};
 }
 
 ReminderText CountdownReminderText(int32_t seconds) {

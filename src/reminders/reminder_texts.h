@@ -20,7 +20,7 @@ struct ReminderText {
 // "闹钟的时间到了！！" over "hh:mm name".
 ReminderText AlarmReminderText(const AlarmEntry& alarm);
 // "闹钟的时间到了！！" over "hh:mm 晚了<how long> name", for an alarm rung that many
-// seconds after its due second; the detail is cut to the reminder window's width.
+// seconds after its due second. The window fits it to its width as it draws it.
 ReminderText LateAlarmReminderText(const AlarmEntry& alarm, int64_t lateSeconds);
 // "计时的时间到了！！" over the countdown's length in words.
 ReminderText CountdownReminderText(int32_t seconds);

@@ -1,41 +1,36 @@
-// The steps of the reminder tick. An alarm rings for each due second that falls
-// after everything an earlier run covered and up to now, so a sleep, a stall or a
-// clock set forward rings it late but once, and a clock set back never twice.
-// Birthdays and schedules are worked out afresh whenever the date changes.
+// The steps of the reminder tick. An alarm rings for a due second that falls after
+// the previous run and up to now, so a sleep, a stall or a clock set forward rings
+// it late but once. What rang is remembered, not how far the clock got: after the
+// clock goes back, whatever has not rung rings when the clock reaches it again, and
+// nothing rings twice. Birthdays and schedules are worked out afresh whenever the
+// date changes and announced at most once a day.
 #include "reminders/reminder_tick.h"
 
 #include <algorithm>
 
 #include "calendar/reminder_dates.h"
+#include "calendar/time_units.h"
+#include "core/alarm_occurrence.h"
 #include "core/app_data_file.h"
-#include "reminders/alarm_occurrence.h"
 #include "reminders/reminder_note.h"
 #include "reminders/reminder_texts.h"
 
 namespace tockle {
 namespace {
 
-constexpr uint32_t kMillisecondsPerSecond = 1000;
-constexpr int64_t kSecondsPerMinute = 60;
-constexpr int64_t kMillisecondsPerMinute = kSecondsPerMinute * kMillisecondsPerSecond;
-constexpr int64_t kMinutesPerHour = 60;
-constexpr int64_t kMinutesPerDay = 1440;
 // A tick may run up to a second after the due second without being late.
 constexpr int64_t kLateAfterSeconds = 2;
 // What fell due longer ago than this is not rung any more.
 constexpr int64_t kCatchUpSeconds = kSecondsPerDay;
+// How long announcements are remembered: more than a week, the longest an alarm
+// waits between two occurrences, so a clock set back a few days repeats none.
+constexpr int64_t kRememberDays = 8;
 // Woken a little after the boundary, so that the run finds the new second begun.
 constexpr uint32_t kWakeMarginMs = 20;
 
-int64_t MinuteOf(int64_t second) {
-  const int64_t minute = second / kSecondsPerMinute;
-  return minute * kSecondsPerMinute > second ? minute - 1 : minute;
-}
+int64_t MinuteOf(int64_t second) { return FloorDiv(second, kSecondsPerMinute); }
 
-int64_t MinuteOfDay(int64_t second) {
-  const int64_t minute = MinuteOf(second) % kMinutesPerDay;
-  return minute < 0 ? minute + kMinutesPerDay : minute;
-}
+int64_t MinuteOfDay(int64_t second) { return FloorMod(MinuteOf(second), kMinutesPerDay); }
 
 }  // namespace
 
@@ -46,12 +41,9 @@ ReminderTick::ReminderTick(AppData& data, const MainViewState& view, DataFile& f
 void ReminderTick::Run() {
   const LocalTime now = clock_.Now();
   const int64_t second = LocalSeconds(now);
-  // The first run covers nothing before its own second; neither does a run after
-  // the clock went back more than a day, which counts as a fresh start.
-  if (!coveredUntil_ || second < *coveredUntil_ - kCatchUpSeconds) coveredUntil_ = second - 1;
   const bool newDay = FollowDateChange(now);
   if (!data_.alarms.empty()) CheckAlarms(second);
-  coveredUntil_ = std::max(*coveredUntil_, second);
+  lastRunSecond_ = second;
   CheckCountdown();
   CheckSnoozed();
   if (tickCycle_ == 0 || view_.page == kStopwatchPage || newDay) {
@@ -81,24 +73,33 @@ bool ReminderTick::FollowDateChange(const LocalTime& now) {
   return true;
 }
 
-// Alarms fall due at the start of a minute: unless one began since the covered
-// second, there is nothing to ring, and the list is left alone but for clearing
+// Due seconds after the returned one and up to now may ring. The first run rings
+// nothing from before its own second. After the clock went back only now itself is
+// new: what lies between waits until the clock reaches it again.
+int64_t ReminderTick::RingableAfter(int64_t now) const {
+  if (!lastRunSecond_ || *lastRunSecond_ > now) return now - 1;
+  return std::max(*lastRunSecond_, now - kCatchUpSeconds);
+}
+
+// Alarms fall due at the start of a minute: unless one began since the previous
+// run, there is nothing to ring, and the list is left alone but for clearing
 // `fired`, which marks an alarm only while its due second lasts.
 void ReminderTick::CheckAlarms(int64_t now) {
-  const bool minuteBegan = now > *coveredUntil_ && MinuteOf(now) != MinuteOf(*coveredUntil_);
+  const int64_t after = RingableAfter(now);
+  const bool minuteBegan = after < now && MinuteOf(now) != MinuteOf(after);
   if (!minuteBegan) {
     if (firedMayBeSet_ && firedAt_ != now) ClearFired();
     return;
   }
   ClearFired();
   // After an ordinary gap the minute that just began is the only one that can be due.
-  const bool shortGap = now - *coveredUntil_ <= kSecondsPerMinute;
+  const bool shortGap = now - after <= kSecondsPerMinute;
   const int64_t minuteOfDay = MinuteOfDay(now);
   for (std::size_t i = 0; i < data_.alarms.size(); ++i) {
     AlarmEntry& alarm = data_.alarms[i];
     if (!alarm.enabled) continue;
     if (shortGap && int64_t{alarm.hour} * kMinutesPerHour + alarm.minute != minuteOfDay) continue;
-    CheckAlarm(alarm, now);
+    CheckAlarm(alarm, now, after);
   }
 }
 
@@ -107,11 +108,12 @@ void ReminderTick::ClearFired() {
   firedMayBeSet_ = false;
 }
 
-void ReminderTick::CheckAlarm(AlarmEntry& alarm, int64_t now) {
+void ReminderTick::CheckAlarm(AlarmEntry& alarm, int64_t now, int64_t after) {
   const std::optional<int64_t> due = LatestAlarmOccurrence(alarm, now);
-  if (!due || *due <= *coveredUntil_ || now - *due > kCatchUpSeconds) return;
-  const bool oneOff = std::none_of(alarm.weekdays.begin(), alarm.weekdays.end(), [](uint8_t f) { return f; });
-  if (oneOff) {
+  if (!due || *due <= after) return;
+  if (!rungAlarms_.Add(*due, kAlarmReminder, AlarmReminderText(alarm))) return;
+  rungAlarms_.ForgetBefore(*due - kRememberDays * kSecondsPerDay);
+  if (IsOneOffAlarm(alarm)) {
     alarm.enabled = 0;
     SaveAlarms(data_, file_);
   }
@@ -152,13 +154,16 @@ void ReminderTick::CheckSnoozed() {
     host_.ShowReminder(note.kind, note.headline, note.detail);
 }
 
+// An entry due today is marked either way; it shows only if today has not shown it,
+// which a clock set back over midnight and forward again would otherwise repeat.
 void ReminderTick::CheckBirthdays() {
   for (std::size_t i = 0; i < data_.birthdays.size(); ++i) {
     if (data_.birthdays[i].reminded) continue;
     const std::optional<ReminderText> text = BirthdayReminderText(data_.birthdays[i]);
     if (!text) continue;
     data_.birthdays[i].reminded = 1;
-    host_.ShowReminder(kBirthdayReminder, text->headline, text->detail);
+    if (AnnounceDate(kBirthdayReminder, *text))
+      host_.ShowReminder(kBirthdayReminder, text->headline, text->detail);
   }
 }
 
@@ -168,8 +173,15 @@ void ReminderTick::CheckSchedules() {
     const std::optional<ReminderText> text = ScheduleReminderText(data_.schedules[i]);
     if (!text) continue;
     data_.schedules[i].reminded = 1;
-    host_.ShowReminder(kScheduleReminder, text->headline, text->detail);
+    if (AnnounceDate(kScheduleReminder, *text))
+      host_.ShowReminder(kScheduleReminder, text->headline, text->detail);
   }
+}
+
+bool ReminderTick::AnnounceDate(int32_t kind, const ReminderText& text) {
+  const int64_t day = today_.value_or(0);
+  announcedDates_.ForgetBefore(day - kRememberDays);
+  return announcedDates_.Add(day, kind, text);
 }
 
 bool ReminderTick::AlarmDueWithin(int64_t now, int64_t seconds) const {

@@ -9,6 +9,7 @@
 #include "core/clock.h"
 #include "core/data_file.h"
 #include "mainwindow/main_view_state.h"
+#include "reminders/announced_set.h"
 #include "reminders/reminder_host.h"
 #include "reminders/snooze_queue.h"
 
@@ -37,13 +38,15 @@ class ReminderTick {
 
  private:
   bool FollowDateChange(const LocalTime& now);
+  int64_t RingableAfter(int64_t now) const;
   void CheckAlarms(int64_t now);
-  void CheckAlarm(AlarmEntry& alarm, int64_t now);
+  void CheckAlarm(AlarmEntry& alarm, int64_t now, int64_t after);
   void ClearFired();
   void CheckCountdown();
   void CheckSnoozed();
   void CheckBirthdays();
   void CheckSchedules();
+  bool AnnounceDate(int32_t kind, const ReminderText& text);
   bool AlarmDueWithin(int64_t now, int64_t seconds) const;
   uint32_t HiddenWakeDelayForDueItemsMs() const;
 
@@ -52,17 +55,25 @@ class ReminderTick {
   DataFile& file_;
   const Clock& clock_;
   ReminderHost& host_;
+  // Counts runs from 0 to 5; the slow step runs at 0.
   int32_t tickCycle_ = 0;
+  // Reminders put off with "5分钟后提醒", until they come back.
   SnoozeQueue snoozed_;
-  // The latest local second an earlier run has seen: every due second up to it has
-  // had its chance to ring, so a clock set back does not ring it again.
-  std::optional<int64_t> coveredUntil_;
+  // The local second of the previous run. Only due seconds after it may ring late; a
+  // clock set back does not move the due seconds it passes back over out of reach.
+  std::optional<int64_t> lastRunSecond_;
+  // The day number of the date the birthday and schedule lists were worked out for.
   std::optional<int64_t> today_;
+  // Alarm occurrences that rang, by due second, so none rings twice however the
+  // clock moves.
+  AnnouncedSet rungAlarms_;
+  // Birthdays and schedules announced, by day, so none is announced twice a day.
+  AnnouncedSet announcedDates_;
   // The second in which alarms last rang on time; until the first run, flags may
   // stand from before.
   std::optional<int64_t> firedAt_;
-  bool firedMayBeSet_ = true;  // day number of the date
-                               // the lists were worked out for
+  // Whether any alarm's `fired` may be set, so that clearing them can be skipped.
+  bool firedMayBeSet_ = true;
 };
 
 }  // namespace tockle

@@ -33,20 +33,13 @@ RECT PixelRect(const UnitRect& rect) {
   return {ScaleX(rect.x), ScaleY(rect.y), ScaleX(rect.x + rect.width), ScaleY(rect.y + rect.height)};
 }
 
-void DrawLine(HDC dc, int x, int y, std::u16string_view text) {
-  TextOutW(dc, ScaleX(x), ScaleY(y), reinterpret_cast<const wchar_t*>(text.data()),
-           static_cast<int>(text.size()));
-}
+const wchar_t* Wide(std::u16string_view text) { return reinterpret_cast<const wchar_t*>(text.data()); }
 
 }  // namespace
 
-ReminderWindow::ReminderWindow(const ReminderNote& note, ReminderSound& sound, SoundSpan& span,
-                               const Clock& clock, SnoozeHandler onSnooze)
-    : note_(std::make_unique<ReminderNote>(note)),
-      sound_(sound),
-      span_(span),
-      clock_(clock),
-      onSnooze_(std::move(onSnooze)) {}
+ReminderWindow::ReminderWindow(const ReminderNote& note, ReminderSoundOwner& soundOwner,
+                               SnoozeHandler onSnooze)
+    : note_(std::make_unique<ReminderNote>(note)), soundOwner_(soundOwner), onSnooze_(std::move(onSnooze)) {}
 
 // While this object is whole, so that closing runs this window's own handlers.
 ReminderWindow::~ReminderWindow() {
@@ -67,8 +60,7 @@ bool ReminderWindow::Open() {
   if (!Create(spec)) return false;
   SetPropW(Handle(), kNoteProperty, note_.get());
   CreateButtons();
-  textFont_.Reset(
-      CreateFontOfPoints(reinterpret_cast<const wchar_t*>(kReminderTextFace.data()), kReminderTextPoints));
+  FitLines();
   LoadClockPicture();
   timer1_ = std::make_unique<Timer>(Handle(), kTimer1Id, kFlashIntervalMs);
   timer1_->SetEnabled(true);
@@ -105,11 +97,39 @@ HWND ReminderWindow::CreateButton(const UnitRect& rect, const wchar_t* text, int
   return button;
 }
 
-// Closes like "确定", which silences the sound; the note goes to the handler first,
+// Closes like "确定", which ends its sound; the note goes to the handler first,
 // as the closing releases it.
 void ReminderWindow::OnSnooze() {
   if (note_ && onSnooze_) onSnooze_(*note_);
   Close();
+}
+
+// Once, as the note never changes: measured in the fonts the window writes with.
+void ReminderWindow::FitLines() {
+  const UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+  const auto measure = [&](std::u16string_view text, int points) {
+    const HGDIOBJ previous = SelectObject(dc.Get(), TextFont(points));
+    SIZE size{};
+    GetTextExtentPoint32W(dc.Get(), Wide(text), static_cast<int>(text.size()), &size);
+    SelectObject(dc.Get(), previous);
+    return static_cast<int>(std::ceil(size.cx / ScreenScale().x));
+  };
+  headline_ = FitReminderLine(note_->headline, measure);
+  detail_ = FitReminderLine(note_->detail, measure);
+}
+
+HFONT ReminderWindow::TextFont(int points) {
+  UniqueFont& font = textFonts_[points];
+  if (!font) font.Reset(CreateFontOfPoints(Wide(kReminderTextFace), points));
+  return font.Get();
+}
+
+void ReminderWindow::DrawLine(HDC dc, int y, const FittedReminderLine& line) const {
+  const auto font = textFonts_.find(line.points);
+  if (font == textFonts_.end()) return;
+  const HGDIOBJ previous = SelectObject(dc, font->second.Get());
+  TextOutW(dc, ScaleX(kReminderTextX), ScaleY(y), Wide(line.text), static_cast<int>(line.text.size()));
+  SelectObject(dc, previous);
 }
 
 // Kept for the window's life: the bitmap decodes from the stream as it needs to.
@@ -131,8 +151,7 @@ void ReminderWindow::OnTimer() {
   timer1_->SetEnabled(false);
   InvertFlashPhase(*note_);
   Redraw();
-  // Whichever window ticks first ends the shared span, silencing every reminder.
-  if (span_.EndsAt(clock_.Ticks())) sound_.StopAll();
+  soundOwner_.OnReminderFlash();
   if (Handle()) timer1_->SetEnabled(true);
 }
 
@@ -163,12 +182,10 @@ void ReminderWindow::PaintBody(HDC dc, int width, int height) const {
         Gdiplus::Rect(picture.left, picture.top, picture.right - picture.left, picture.bottom - picture.top),
         0, 0, kClockPictureSourceSize, kClockPictureSourceSize, Gdiplus::UnitPixel);
   }
-  HGDIOBJ previousFont = SelectObject(dc, textFont_.Get());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(255, 255, 255));
-  DrawLine(dc, kReminderTextX, kHeadlineY, note_->headline);
-  DrawLine(dc, kReminderTextX, kDetailY, note_->detail);
-  SelectObject(dc, previousFont);
+  DrawLine(dc, kHeadlineY, headline_);
+  DrawLine(dc, kDetailY, detail_);
 }
 
 void ReminderWindow::Release() {
@@ -205,8 +222,7 @@ LRESULT ReminderWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_CLOSE:
-      // Any close silences the one sound channel, even while other reminders stay open.
-      sound_.StopAll();
+      soundOwner_.OnReminderClosing(*this);
       break;
     case WM_LBUTTONDOWN:
       ReleaseCapture();

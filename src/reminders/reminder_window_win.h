@@ -1,5 +1,5 @@
 // "FormX", one reminder window: a flashing band with the clock picture and two
-// lines of text, and the "确定" button that closes it and silences the sound.
+// lines of text, and the "确定" button that closes it and ends its sound.
 #pragma once
 
 #include <windows.h>
@@ -9,15 +9,13 @@
 #include <gdiplus.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
-#include "core/clock.h"
 #include "forms/form_win.h"
 #include "forms/timer_win.h"
 #include "reminders/reminder_look.h"
 #include "reminders/reminder_note.h"
-#include "reminders/reminder_sound.h"
-#include "reminders/sound_span.h"
 
 namespace tockle {
 
@@ -26,11 +24,22 @@ inline constexpr wchar_t kReminderWindowClass[] = L"TockleClockX";
 // Told the note of a window closed with "5分钟后提醒".
 using SnoozeHandler = std::function<void(const ReminderNote&)>;
 
+class ReminderWindow;
+
+// The owner of the sound that all reminder windows share.
+class ReminderSoundOwner {
+ public:
+  virtual ~ReminderSoundOwner() = default;
+  // Before the window goes: its sound ends, and only its own.
+  virtual void OnReminderClosing(const ReminderWindow& window) = 0;
+  // On every flash of any window: the sound's three minutes may have run out.
+  virtual void OnReminderFlash() = 0;
+};
+
 class ReminderWindow final : public Form {
  public:
-  // `sound`, `span` and `clock` are shared by all reminder windows and outlive them.
-  ReminderWindow(const ReminderNote& note, ReminderSound& sound, SoundSpan& span, const Clock& clock,
-                 SnoozeHandler onSnooze);
+  // `soundOwner` is shared by all reminder windows and outlives them.
+  ReminderWindow(const ReminderNote& note, ReminderSoundOwner& soundOwner, SnoozeHandler onSnooze);
   ~ReminderWindow() override;
 
   // Creates the window hidden at (0, 0) with its button, timer and note.
@@ -49,6 +58,9 @@ class ReminderWindow final : public Form {
   void CreateButtons();
   HWND CreateButton(const UnitRect& bounds, const wchar_t* text, int id);
   void OnSnooze();
+  void FitLines();
+  HFONT TextFont(int points);
+  void DrawLine(HDC dc, int y, const FittedReminderLine& line) const;
   void LoadClockPicture();
   void OnTimer();
   void OnPaint();
@@ -56,13 +68,15 @@ class ReminderWindow final : public Form {
   void Release();
 
   std::unique_ptr<ReminderNote> note_;
-  ReminderSound& sound_;
-  SoundSpan& span_;
-  const Clock& clock_;
+  ReminderSoundOwner& soundOwner_;
   SnoozeHandler onSnooze_;
   HWND button_ = nullptr;
   UniqueFont buttonFont_;
-  UniqueFont textFont_;
+  // The reminder font by size: most windows need only the usual one.
+  std::map<int, UniqueFont> textFonts_;
+  // The note's two lines as they fit the window.
+  FittedReminderLine headline_;
+  FittedReminderLine detail_;
   std::unique_ptr<Timer> timer1_;
   ComPtr<IStream> pictureStream_;
   std::unique_ptr<Gdiplus::Bitmap> clockPicture_;

@@ -36,16 +36,31 @@ void ReminderWindows::ShowReminder(int32_t kind, std::u16string_view headline, s
     const ReminderNote* open = ReminderWindow::NoteOf(window);
     if (open && ShowsSameReminder(*open, note)) return;
   }
-  auto reminder = std::make_unique<ReminderWindow>(note, sound_, span_, clock_, onSnooze_);
+  auto reminder = std::make_unique<ReminderWindow>(note, *this, onSnooze_);
   // Without a window nothing could silence the sound early, so none is started.
   if (!reminder->Open()) return;
   // Placed before it shows, so it never appears for a moment in the corner.
   Place(reminder->Handle(), open);
-  span_.Begin(clock_.Ticks());
+  span_.Begin(reminder.get(), kind, clock_.Ticks());
   reminder->Show();
   windows_.push_back(std::move(reminder));
-  // A file of the kind's name beside the exe is the user's choice; without one the
-  // program's own sound plays.
+  PlaySoundOf(kind);
+}
+
+void ReminderWindows::OnReminderClosing(const ReminderWindow& window) {
+  Apply(span_.Closed(&window, clock_.Ticks()));
+}
+
+void ReminderWindows::OnReminderFlash() { Apply(span_.At(clock_.Ticks())); }
+
+void ReminderWindows::Apply(SoundChange change) {
+  if (change.action == SoundChange::kStop) sound_.StopAll();
+  if (change.action == SoundChange::kPlay) PlaySoundOf(change.kind);
+}
+
+// A file of the kind's name beside the exe is the user's choice; without one the
+// program's own sound plays.
+void ReminderWindows::PlaySoundOf(int32_t kind) {
   if (!sound_.PlayLooping(executableFolder_ + std::u16string(ReminderSoundFile(kind))))
     sound_.PlayBuiltInLooping(BuiltInSoundName(kind));
 }

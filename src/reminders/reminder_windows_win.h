@@ -15,7 +15,7 @@
 
 namespace tockle {
 
-class ReminderWindows {
+class ReminderWindows final : public ReminderSoundOwner {
  public:
   // `executableFolder` ends with its separator; `sound` and `clock` outlive this.
   // `onSnooze` hears of every reminder put off with "5分钟后提醒".
@@ -27,14 +27,20 @@ class ReminderWindows {
   // Opens a new window unless one already shows the same kind and texts (GBK).
   void ShowReminder(int32_t kind, std::u16string_view headline, std::u16string_view detail);
 
+  void OnReminderClosing(const ReminderWindow& window) override;
+  void OnReminderFlash() override;
+
  private:
   void ForgetClosedWindows();
+  void PlaySoundOf(int32_t kind);
+  void Apply(SoundChange change);
 
   std::u16string executableFolder_;
   ReminderSound& sound_;
   const Clock& clock_;
   SnoozeHandler onSnooze_;
   SoundSpan span_;
+  // Last, so that the windows go before what they report to.
   std::vector<std::unique_ptr<ReminderWindow>> windows_;
 };
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "calendar/date_value.h"
+#include "calendar/time_units.h"
 #include "core/clock.h"
 
 namespace tockle::test {
@@ -21,16 +22,16 @@ class FakeClock final : public Clock {
   uint32_t milliseconds;
 
   LocalTime Now() const override {
-    const int64_t days = FloorDiv(localMs_, kMsPerDay);
-    const int64_t msOfDay = localMs_ - days * kMsPerDay;
+    const int64_t days = FloorDiv(localMs_, kMillisecondsPerDay);
+    const int64_t msOfDay = localMs_ - days * kMillisecondsPerDay;
     const CivilDate date = YmdFromDate(static_cast<DateValue>(days));
     return {date.year,
             date.month,
             date.day,
-            static_cast<int>(msOfDay / 3600000),
-            static_cast<int>(msOfDay / 60000 % 60),
-            static_cast<int>(msOfDay / 1000 % 60),
-            static_cast<int>(msOfDay % 1000),
+            static_cast<int>(msOfDay / (kSecondsPerHour * kMillisecondsPerSecond)),
+            static_cast<int>(msOfDay / kMillisecondsPerMinute % kMinutesPerHour),
+            static_cast<int>(msOfDay / kMillisecondsPerSecond % kSecondsPerMinute),
+            static_cast<int>(msOfDay % kMillisecondsPerSecond),
             Weekday(static_cast<DateValue>(days))};
   }
   uint32_t Milliseconds() const override { return milliseconds; }
@@ -42,7 +43,9 @@ class FakeClock final : public Clock {
   }
   void Set(int year, int month, int day, int hour, int minute, int second, int millisecond = 0) {
     const auto days = static_cast<int64_t>(DateFromYmd(year, month, day));
-    localMs_ = days * kMsPerDay + ((int64_t{hour} * 60 + minute) * 60 + second) * 1000 + millisecond;
+    localMs_ = days * kMillisecondsPerDay +
+               (hour * kSecondsPerHour + minute * kSecondsPerMinute + second) * kMillisecondsPerSecond +
+               millisecond;
   }
   // Another time of day on the same date.
   void SetTime(int hour, int minute, int second, int millisecond = 0) {
@@ -58,13 +61,6 @@ class FakeClock final : public Clock {
   void Jump(int64_t ms) { localMs_ += ms; }
 
  private:
-  static constexpr int64_t kMsPerDay = 86400000;
-
-  static int64_t FloorDiv(int64_t value, int64_t divisor) {
-    const int64_t quotient = value / divisor;
-    return quotient * divisor > value ? quotient - 1 : quotient;
-  }
-
   int64_t localMs_ = 0;  // since 1899-12-30 00:00, the day numbers' origin
 };
 

@@ -2,6 +2,8 @@
 // row shows, and the clicks that toggle, save or open the editor.
 #include "mainwindow/alarm_page.h"
 
+#include "core/alarm_occurrence.h"
+
 #include <gmock/gmock.h>
 
 #include "fake_main_window.h"
@@ -23,8 +25,9 @@ AlarmEntry Alarm(int hour, int minute, std::array<uint8_t, 7> weekdays = {}, int
   return alarm;
 }
 
+// A time on the given weekday of the week of Monday 2024-05-13.
 LocalTime At(int weekday, int hour, int minute, int second) {
-  return {2024, 5, 17, hour, minute, second, 0, weekday};
+  return {2024, 5, 12 + weekday, hour, minute, second, 0, weekday};
 }
 
 TEST(RemainingTimeText, DaysOnlyPastOneWholeDay) {
@@ -64,9 +67,10 @@ TEST(SecondsUntilAlarm, FindsTheNextSelectedWeekdayOrTheNextTimeOfDay) {
       {"seconds count", Alarm(9, 1, kFridayOnly), At(5, 9, 0, 30), 30},
   };
   for (const auto& row : cases) {
-    EXPECT_EQ(SecondsUntilAlarm(row.alarm, row.now), row.seconds) << row.name;
+    EXPECT_EQ(SecondsUntilAlarm(row.alarm, LocalSeconds(row.now)), row.seconds) << row.name;
   }
-  EXPECT_EQ(RemainingTimeText(SecondsUntilAlarm(Alarm(8, 0, kFridayOnly), At(5, 9, 0, 0))).substr(0, 2),
+  EXPECT_EQ(RemainingTimeText(*SecondsUntilAlarm(Alarm(8, 0, kFridayOnly), LocalSeconds(At(5, 9, 0, 0))))
+                .substr(0, 2),
             u"6天");
 }
 
@@ -149,7 +153,7 @@ TEST_F(AlarmPage, ARowShowsTimeRemainingNameAndWeekdays) {
   EXPECT_EQ(add.flags, kTextLeft) << "left-aligned, clear of the count beside it";
   const DrawCall& remaining = *canvas.Texts()[3];
   EXPECT_EQ(remaining.state.textColor, Rgb(255, 0, 0)) << "under a minute is red";
-  EXPECT_EQ(remaining.flags, kTextLeftEllipsis);
+  EXPECT_EQ(remaining.flags, kTextLeft) << "fitted before it is drawn";
   const DrawCall& check = *canvas.Texts()[4];
   EXPECT_EQ(check.text, u"√");
   EXPECT_EQ(check.state.textColor, Rgb(255, 0, 0));
@@ -160,6 +164,21 @@ TEST_F(AlarmPage, ARowShowsTimeRemainingNameAndWeekdays) {
   EXPECT_EQ(texts[13], u"午饭(未开启)");
   EXPECT_EQ(texts[21], u"可以用鼠标上下拖动");
   EXPECT_EQ(canvas.Texts()[21]->y, 80 + 70 + 5);
+}
+
+TEST_F(AlarmPage, ALongNameIsShortenedAndTheTimeLeftStaysWhole) {
+  window.clock.Set(At(5, 7, 29, 30));
+  window.data.alarms[0].name = u"一二三四五六七八九十一二三四五六七八九十一二三四";
+  window.data.alarms[1].name = u"一二三四五六七八九十一二三四五六七八九十一二三四";
+  const RecordingCanvas canvas = Painted();
+  std::vector<const DrawCall*> rows;
+  for (const DrawCall* call : canvas.Texts())
+    if (call->x == 55 && call->width == 110) rows.push_back(call);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_TRUE(rows[0]->text.starts_with(u"00:00:30 一")) << Utf16ToUtf8(rows[0]->text);
+  EXPECT_TRUE(rows[0]->text.ends_with(u"…")) << Utf16ToUtf8(rows[0]->text);
+  EXPECT_TRUE(rows[1]->text.ends_with(u"…(未开启)")) << Utf16ToUtf8(rows[1]->text);
+  for (const DrawCall* row : rows) EXPECT_LE(MeasuredWidth(*row), row->width) << Utf16ToUtf8(row->text);
 }
 
 TEST_F(AlarmPage, AnEmptyListShowsTheAddRowOnly) {

@@ -113,14 +113,30 @@ TEST_F(DatedListPage, ABirthdayRowShowsNameAndAgeTheDateAndTheDaysLeft) {
                                    u"庚戌年八月十五8时30分", u"300", u"可以用鼠标上下拖动"));
   const DrawCall& name = *texts[2];
   EXPECT_EQ(std::tie(name.x, name.y, name.width, name.height, name.flags),
-            std::make_tuple(5, 80, 150, 22, kTextLeftEllipsis));
+            std::make_tuple(5, 80, 150, 22, kTextLeft));
   EXPECT_EQ(std::tie(name.state.face, name.state.points, name.state.textColor),
             std::make_tuple(u"Microsoft YaHei", 12, kBlack));
   const DrawCall& date = *texts[6];
   EXPECT_EQ(std::tie(date.x, date.y, date.width, date.height, date.flags),
-            std::make_tuple(5, 80 + 38 + 22, 150, 16, kTextLeftEllipsis));
+            std::make_tuple(5, 80 + 38 + 22, 150, 16, kTextLeft));
   EXPECT_EQ(std::tie(date.state.points, date.state.textColor), std::make_tuple(8, Rgb(128, 128, 128)));
   EXPECT_EQ(texts[11]->y, 80 + 3 * 38 + 5) << "the drag hint sits 5 below the last line";
+}
+
+TEST_F(DatedListPage, ALongNameIsShortenedWhileTheAgeAndTheDaysLeftStayWholeAndClearOfEachOther) {
+  Show(kPages[0]);
+  window.data.birthdays = {Entry(u"一二三四五六七八九十一二三四五六七八九十一二三四", kGregorian, 1988, 5, 20,
+                                 kRepeatOnce, 36500, 36)};
+  const RecordingCanvas canvas = Painted();
+  const std::vector<const DrawCall*> texts = PageTexts(canvas);
+  const DrawCall& title = *texts[2];
+  const DrawCall& daysLeft = *texts[4];
+  EXPECT_TRUE(title.text.ends_with(u"… [36周岁]")) << Utf16ToUtf8(title.text);
+  EXPECT_LE(MeasuredWidth(title), title.width);
+  EXPECT_EQ(daysLeft.text, u"36500");
+  EXPECT_LT(daysLeft.state.points, 20) << "made smaller rather than cut at its left";
+  EXPECT_LE(MeasuredWidth(daysLeft), daysLeft.width);
+  EXPECT_LE(title.x + title.width, daysLeft.x + daysLeft.width - MeasuredWidth(daysLeft));
 }
 
 TEST_F(DatedListPage, AScheduleRowShowsTheTitleAndWhenItHappens) {

@@ -245,6 +245,21 @@ TEST(ClockLineTest, LargeLineIsCentredInTheClockRow) {
   EXPECT_EQ(countdown.Texts()[kTabTexts]->state.points, 14);
 }
 
+TEST(ClockLineTest, ALongScheduleNameIsShortenedAndTheDaysLeftStayWhole) {
+  FakeMainWindow window;
+  window.view.page = kSchedulePage;
+  window.data.schedules = {
+      Dated(u"一二三四五六七八九十一二三四五六七八九十一二三四", 36500, 0, kRepeatYearly)};
+  const RecordingCanvas canvas = Paint(window);
+  const auto texts = canvas.Texts();
+  const DrawCall& name = *texts[kTabTexts];
+  const DrawCall& days = *texts[kTabTexts + 1];
+  EXPECT_TRUE(name.text.ends_with(u"…")) << Utf16ToUtf8(name.text);
+  EXPECT_LE(MeasuredWidth(name), name.width);
+  EXPECT_EQ(days.text, u"还有 36500 天（按年重复）");
+  EXPECT_LE(MeasuredWidth(days), days.width);
+}
+
 TEST(ClockLineTest, BirthdayNameInBlueAboveTheDaysInWhite) {
   FakeMainWindow window;
   window.SetOption(kOptionTabsBelow, true);
@@ -255,7 +270,7 @@ TEST(ClockLineTest, BirthdayNameInBlueAboveTheDaysInWhite) {
   const DrawCall& name = *texts[kTabTexts];
   EXPECT_EQ(name.y, -2);
   EXPECT_EQ(name.height, 18);
-  EXPECT_EQ(name.flags, kTextCentreEllipsis);
+  EXPECT_EQ(name.flags, kTextCentre) << "fitted before it is drawn";
   EXPECT_EQ(name.state.textColor, Rgb(0, 0, 255));
   EXPECT_EQ(name.state.face, u"Microsoft YaHei");
   const DrawCall& days = *texts[kTabTexts + 1];

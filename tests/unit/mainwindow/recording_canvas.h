@@ -71,6 +71,13 @@ class RecordingCanvas final : public Canvas {
     state_.bold = bold;
   }
   void SetTextColor(Color color) override { state_.textColor = color; }
+  // A stand-in for the font's metrics: a character of the Latin range half an em
+  // wide, any other a whole em (the font's size at 96 units an inch).
+  int TextWidth(std::u16string_view text) const override {
+    int halfEms = 0;
+    for (char16_t c : text) halfEms += c < 0x2000 ? 1 : 2;
+    return (halfEms * state_.points * 96 / 72 + 1) / 2;
+  }
   void DrawTextAt(int x, int y, std::u16string_view text) override {
     Add(DrawKind::kTextAt, x, y, 0, 0).text = text;
   }
@@ -129,5 +136,12 @@ class RecordingCanvas final : public Canvas {
 
   CanvasState state_;
 };
+
+// How wide a recorded text came out, in the font it was drawn with.
+inline int MeasuredWidth(const DrawCall& call) {
+  RecordingCanvas canvas;
+  canvas.SelectFont(call.state.face, call.state.points, call.state.bold);
+  return canvas.TextWidth(call.text);
+}
 
 }  // namespace tockle

@@ -2,6 +2,7 @@
 // picture and sound file per kind.
 #include <gtest/gtest.h>
 
+#include "core/gbk_text.h"
 #include "mainwindow/header_colors.h"
 #include "reminders/reminder_look.h"
 #include "reminders/reminder_note.h"
@@ -82,17 +83,108 @@ TEST(ReminderLookTest, ClockPictureDropsTwoUnitsInTheFlashPhase) {
   EXPECT_EQ(ClockPictureRect(kFlashPhase), (UnitRect{-2, 22, 108, 106}));
 }
 
-TEST(SoundSpanTest, EndsOnceMoreThanThreeMinutesAfterTheLatestOpening) {
+struct LinePartsCase {
+  std::u16string line;
+  std::u16string head;
+  std::u16string name;
+  std::u16string tail;
+};
+
+TEST(ReminderLookTest, OnlyTheNameOfALineMayBeShortened) {
+  const LinePartsCase cases[] = {
+      {u"07:30 起床", u"07:30 ", u"起床", u""},
+      {u"07:30 晚了1小时30分钟 起床", u"07:30 晚了1小时30分钟 ", u"起床", u""},
+      {u"07:30 晚了2秒 ", u"07:30 晚了2秒 ", u"", u""},
+      {u"小明 [36周岁]", u"", u"小明", u" [36周岁]"},
+      {u"距离生日还有 12 天", u"", u"距离生日还有", u" 12 天"},
+      {u"闹钟的时间到了！！", u"", u"闹钟的时间到了！！", u""},
+      {u"1分钟30秒", u"", u"1分钟30秒", u""},
+      {u"7:30 起床", u"", u"7:30 起床", u""},
+  };
+  for (const LinePartsCase& c : cases) {
+    const TextParts parts = ReminderLineParts(c.line);
+    EXPECT_EQ(std::u16string(parts.head), c.head) << Utf16ToUtf8(c.line);
+    EXPECT_EQ(std::u16string(parts.name), c.name) << Utf16ToUtf8(c.line);
+    EXPECT_EQ(std::u16string(parts.tail), c.tail) << Utf16ToUtf8(c.line);
+  }
+}
+
+// A Latin character half an em wide, any other a whole em.
+int FakeWidth(std::u16string_view text, int points) {
+  int halfEms = 0;
+  for (char16_t c : text) halfEms += c < 0x2000 ? 1 : 2;
+  return (halfEms * points * 96 / 72 + 1) / 2;
+}
+
+TEST(ReminderLookTest, ALongLineIsShortenedAndWrittenSmallerOnlyWhenItsFixedPartsNeedIt) {
+  const std::u16string name = u"一二三四五六七八九十一二三四五六七八九十一二三四";
+  const FittedReminderLine onTime = FitReminderLine(u"07:30 " + name, FakeWidth);
+  EXPECT_EQ(onTime.points, kReminderTextPoints);
+  EXPECT_TRUE(onTime.text.starts_with(u"07:30 一")) << Utf16ToUtf8(onTime.text);
+  EXPECT_TRUE(onTime.text.ends_with(u"…")) << Utf16ToUtf8(onTime.text);
+  EXPECT_LE(FakeWidth(onTime.text, onTime.points), kReminderTextWidth);
+
+  const FittedReminderLine late = FitReminderLine(u"07:30 晚了23小时59分钟 " + name, FakeWidth);
+  EXPECT_LT(late.points, kReminderTextPoints);
+  EXPECT_TRUE(late.text.starts_with(u"07:30 晚了23小时59分钟 ")) << Utf16ToUtf8(late.text);
+  EXPECT_LE(FakeWidth(late.text, late.points), kReminderTextWidth);
+
+  const FittedReminderLine age = FitReminderLine(name + u" [36周岁]", FakeWidth);
+  EXPECT_TRUE(age.text.ends_with(u"… [36周岁]")) << Utf16ToUtf8(age.text);
+  EXPECT_EQ(FitReminderLine(u"闹钟的时间到了！！", FakeWidth),
+            (FittedReminderLine{u"闹钟的时间到了！！", kReminderTextPoints}));
+}
+
+TEST(SoundSpanTest, StopsOnceMoreThanThreeMinutesAfterTheLatestOpening) {
+  int first = 0, second = 0, third = 0;
   SoundSpan span;
-  EXPECT_FALSE(span.EndsAt(999999)) << "nothing pending";
-  span.Begin(0xFFFF0000u);
-  EXPECT_FALSE(span.EndsAt(0xFFFF0000u + 180000));
-  span.Begin(0xFFFF0000u + 100000);  // a new window opened
-  EXPECT_FALSE(span.EndsAt(0xFFFF0000u + 180001));
-  EXPECT_TRUE(span.EndsAt(0xFFFF0000u + 280001)) << "across the counter's wrap";
-  EXPECT_FALSE(span.EndsAt(0xFFFF0000u + 380001)) << "only once";
-  span.Begin(0);
-  EXPECT_TRUE(span.EndsAt(180001)) << "a start at counter 0 still ends";
+  EXPECT_EQ(span.At(999999), SoundChange{}) << "nothing pending";
+  span.Begin(&first, 0, 0xFFFF0000u);
+  EXPECT_EQ(span.At(0xFFFF0000u + 180000), SoundChange{});
+  span.Begin(&second, 3, 0xFFFF0000u + 100000);  // a new window opened
+  EXPECT_EQ(span.At(0xFFFF0000u + 180001), SoundChange{});
+  EXPECT_EQ(span.At(0xFFFF0000u + 280001), SoundChange{SoundChange::kStop}) << "across the counter's wrap";
+  EXPECT_EQ(span.At(0xFFFF0000u + 380001), SoundChange{}) << "only once";
+  EXPECT_EQ(span.Closed(&second, 0xFFFF0000u + 380001), SoundChange{}) << "its sound had stopped already";
+  span.Begin(&third, 4, 0);
+  EXPECT_EQ(span.At(180001), SoundChange{SoundChange::kStop}) << "a start at counter 0 still ends";
+}
+
+struct CloseCase {
+  const char* label;
+  int closed;        // 0 the older window, 1 the newer
+  uint32_t afterMs;  // since the older window opened; the newer opened 60 s after it
+  SoundChange change;
+};
+
+class SoundSpanCloseTest : public testing::TestWithParam<CloseCase> {};
+
+TEST_P(SoundSpanCloseTest, ClosingEndsOnlyItsOwnSound) {
+  const CloseCase& c = GetParam();
+  int windows[2] = {};
+  SoundSpan span;
+  span.Begin(&windows[0], 0, 1000);
+  span.Begin(&windows[1], 3, 61000);
+  EXPECT_EQ(span.Closed(&windows[c.closed], 1000 + c.afterMs), c.change);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SoundSpanCloseTest,
+    testing::Values(CloseCase{"older_leaves_the_newer_playing", 0, 10000, {}},
+                    CloseCase{"newer_gives_the_older_its_turn", 1, 10000, {SoundChange::kPlay, 0}},
+                    CloseCase{"newer_after_the_older_ran_out", 1, 180001, {SoundChange::kStop}},
+                    CloseCase{"newer_after_both_ran_out", 1, 241001, {SoundChange::kStop}}),
+    [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.label); });
+
+TEST(SoundSpanTest, ClosingTheLastPlayingStopsAndTheOldestTurnEndsOnItsOwnTime) {
+  int older = 0, newer = 0;
+  SoundSpan span;
+  span.Begin(&older, 2, 0);
+  span.Begin(&newer, 0, 50000);
+  EXPECT_EQ(span.Closed(&newer, 60000), (SoundChange{SoundChange::kPlay, 2}));
+  EXPECT_EQ(span.At(180000), SoundChange{});
+  EXPECT_EQ(span.At(180001), SoundChange{SoundChange::kStop}) << "three minutes from its own opening";
+  EXPECT_EQ(span.Closed(&older, 190000), SoundChange{});
 }
 
 }  // namespace

@@ -93,8 +93,8 @@ TEST(LateAlarmTextTest, SaysHowLateInTheLargestUnitsAndKeepsToTheDetailWidth) {
   }
   alarm.name = U16("一二三四五六七八九十一二三四五六七八九十");
   const std::u16string detail = LateAlarmReminderText(alarm, 86399).detail;
-  EXPECT_EQ(detail, U16("07:05 晚了23小时59分钟 一二三四五六七八九十一二三"))
-      << "cut to 49 bytes on a character";
+  EXPECT_EQ(detail, U16("07:05 晚了23小时59分钟 一二三四五六七八九十一二三四五六七八九十"))
+      << "whole: the window fits it as it draws it";
 }
 
 }  // namespace

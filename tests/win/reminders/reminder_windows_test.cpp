@@ -177,22 +177,25 @@ TEST_F(ReminderWindowsTest, BandAlternatesBetweenThePageColourAndItsFadedForm) {
   }
 }
 
-TEST_F(ReminderWindowsTest, ClosingOneSilencesTheSoundAndLeavesTheOthersFlashing) {
+TEST_F(ReminderWindowsTest, ClosingTheOlderKeepsTheNewerSoundingAndFlashing) {
   reminders.ShowReminder(0, u"stays", u"");
   reminders.ShowReminder(3, u"goes", u"");
   HWND stays = WindowShowing(u"stays");
   HWND goes = WindowShowing(u"goes");
   ASSERT_TRUE(stays && goes);
-  SendMessageW(GetDlgItem(goes, 102), BM_CLICK, 0, 0);
-  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(goes); }));
-  EXPECT_EQ(sound.stops, 1);
-  EXPECT_EQ(ReminderWindowHandles(), std::vector<HWND>{stays});
-  const int32_t phase = ReminderWindow::NoteOf(stays)->flashPhase;
-  EXPECT_TRUE(PumpUntil([&] { return ReminderWindow::NoteOf(stays)->flashPhase != phase; }));
-  EXPECT_TRUE(PumpUntil([&] { return ReminderWindow::NoteOf(stays)->flashPhase == phase; }));
+  SendMessageW(GetDlgItem(stays, 102), BM_CLICK, 0, 0);
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(stays); }));
+  EXPECT_EQ(sound.stops, 0) << "the newer one's sound plays on";
+  EXPECT_EQ(sound.played,
+            (std::vector<std::u16string>{u"C:\\Tockle\\闹钟声.wav", u"C:\\Tockle\\生日声.wav"}));
+  EXPECT_EQ(ReminderWindowHandles(), std::vector<HWND>{goes});
+  const int32_t phase = ReminderWindow::NoteOf(goes)->flashPhase;
+  EXPECT_TRUE(PumpUntil([&] { return ReminderWindow::NoteOf(goes)->flashPhase != phase; }));
+  EXPECT_TRUE(PumpUntil([&] { return ReminderWindow::NoteOf(goes)->flashPhase == phase; }));
+  EXPECT_EQ(sound.stops, 0);
 
   // The next one takes the closed window's place, beside the window still open.
-  const RECT open = BoundsOf(stays);
+  const RECT open = BoundsOf(goes);
   reminders.ShowReminder(4, u"next", u"");
   const RECT bounds = BoundsOf(WindowShowing(u"next"));
   const ScreenPoint expected =
@@ -200,6 +203,30 @@ TEST_F(ReminderWindowsTest, ClosingOneSilencesTheSoundAndLeavesTheOthersFlashing
                              {{open.left, open.top, open.right, open.bottom}});
   EXPECT_EQ(bounds.left, expected.x);
   EXPECT_EQ(bounds.top, expected.y);
+}
+
+// Closing the newest hands the sound back to the one before it while that one's
+// three minutes last; once they are over, a close stops the sound.
+TEST_F(ReminderWindowsTest, ClosingTheNewestGivesTheOlderItsSoundBackWithinItsThreeMinutes) {
+  reminders.ShowReminder(2, u"older", u"");
+  clock.milliseconds += 60000;
+  reminders.ShowReminder(0, u"newer", u"");
+  HWND older = WindowShowing(u"older");
+  HWND newer = WindowShowing(u"newer");
+  ASSERT_TRUE(older && newer);
+  sound.played.clear();
+  SendMessageW(GetDlgItem(newer, 102), BM_CLICK, 0, 0);
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(newer); }));
+  EXPECT_EQ(sound.stops, 0);
+  EXPECT_EQ(sound.played, std::vector<std::u16string>{u"C:\\Tockle\\计时声.wav"});
+
+  reminders.ShowReminder(4, u"newest", u"");
+  HWND newest = WindowShowing(u"newest");
+  clock.milliseconds += 150000;  // 210 s after the older one opened
+  PostMessageW(newest, WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(newest); }));
+  EXPECT_EQ(sound.stops, 1);
+  EXPECT_EQ(sound.played.size(), 2u) << "the older one's three minutes are over";
 }
 
 TEST_F(ReminderWindowsTest, AltF4ClosesAndSilencesToo) {
@@ -335,30 +362,73 @@ TEST_F(ReminderWindowsTest, BuiltInSoundPlaysWhenTheKindsFileCannotBePlayed) {
   EXPECT_EQ(sound.builtIn, (std::vector<std::u16string>{u"WAVE_COUNTDOWN", u"WAVE_BIRTHDAY"}));
 }
 
-// The real channel: a wave file beside the exe is played; a missing file, or one
-// that is no wave, is refused so that the built-in sound can take its place.
-TEST(PlaySoundChannelTest, PlaysOnlyAWaveFileThatIsThere) {
+void WriteFile(const std::u16string& path, std::string_view bytes) {
+  FILE* out = _wfopen(reinterpret_cast<const wchar_t*>(path.c_str()), L"wb");
+  ASSERT_NE(out, nullptr);
+  std::fwrite(bytes.data(), 1, bytes.size(), out);
+  std::fclose(out);
+}
+
+// A RIFF WAVE file with one format chunk and empty sound data.
+std::string Wave(std::string_view format) {
+  return std::string("RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00", 20) + std::string(format) +
+         std::string("data\x00\x00\x00\x00", 8);
+}
+
+// 16-bit mono PCM at 8000 samples a second.
+constexpr std::string_view kPcmFormat("\x01\x00\x01\x00\x40\x1f\x00\x00\x80\x3e\x00\x00\x02\x00\x10\x00", 16);
+// The same numbers under a format tag no player knows.
+constexpr std::string_view kUnknownFormat("\x34\x12\x01\x00\x40\x1f\x00\x00\x80\x3e\x00\x00\x02\x00\x10\x00",
+                                          16);
+// PCM with no channels.
+constexpr std::string_view kNoChannels("\x01\x00\x00\x00\x40\x1f\x00\x00\x80\x3e\x00\x00\x02\x00\x10\x00",
+                                       16);
+
+// The real channel: a wave file beside the exe is played; a missing file, one that
+// is no wave, and one whose header looks right but which Windows would not play are
+// refused, so that the built-in sound can take their place.
+TEST(PlaySoundChannelTest, PlaysOnlyAWaveFileThatWindowsCanPlay) {
   test::WinTempFolder folder;
   const std::u16string wave = folder.File(u"闹钟声.wav");
   const std::u16string text = folder.File(u"计时声.wav");
-  {
-    const char header[] =
-        "RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x40\x1f\x00\x00"
-        "\x80\x3e\x00\x00\x02\x00\x10\x00"
-        "data\x00\x00\x00\x00";
-    FILE* out = _wfopen(reinterpret_cast<const wchar_t*>(wave.c_str()), L"wb");
-    ASSERT_NE(out, nullptr);
-    std::fwrite(header, 1, sizeof header - 1, out);
-    std::fclose(out);
-    out = _wfopen(reinterpret_cast<const wchar_t*>(text.c_str()), L"wb");
-    ASSERT_NE(out, nullptr);
-    std::fputs("not a sound", out);
-    std::fclose(out);
-  }
+  const std::u16string unknown = folder.File(u"生日声.wav");
+  const std::u16string silent = folder.File(u"日程声.wav");
+  WriteFile(wave, Wave(kPcmFormat));
+  WriteFile(text, "not a sound");
+  WriteFile(unknown, Wave(kUnknownFormat));
+  WriteFile(silent, Wave(kNoChannels));
   PlaySoundChannel channel;
-  EXPECT_FALSE(channel.PlayLooping(folder.File(u"日程声.wav")));
+  EXPECT_FALSE(channel.PlayLooping(folder.File(u"missing.wav")));
   EXPECT_FALSE(channel.PlayLooping(text));
+  EXPECT_FALSE(channel.PlayLooping(unknown));
+  EXPECT_FALSE(channel.PlayLooping(silent));
   EXPECT_TRUE(channel.PlayLooping(wave));
+  channel.StopAll();
+}
+
+// Through the window list: the kind whose file is refused plays its built-in sound.
+TEST_F(ReminderWindowsTest, AWaveWindowsRefusesGivesWayToTheBuiltInSound) {
+  test::WinTempFolder exeFolder;
+  WriteFile(exeFolder.File(u"闹钟声.wav"), Wave(kUnknownFormat));
+  RecordingSound builtIn;
+  PlaySoundChannel channel;
+  // The real channel decides; the recording one hears what is asked of the built-in.
+  class Refusals final : public ReminderSound {
+   public:
+    Refusals(PlaySoundChannel& real, RecordingSound& record) : real_(real), record_(record) {}
+    bool PlayLooping(const std::u16string& path) override { return real_.PlayLooping(path); }
+    void PlayBuiltInLooping(std::u16string_view name) override { record_.PlayBuiltInLooping(name); }
+    void StopAll() override { real_.StopAll(); }
+
+   private:
+    PlaySoundChannel& real_;
+    RecordingSound& record_;
+  } refusals(channel, builtIn);
+  {
+    ReminderWindows windows{exeFolder.File(u""), refusals, clock};
+    windows.ShowReminder(0, u"refused", u"");
+    EXPECT_EQ(builtIn.builtIn, std::vector<std::u16string>{u"WAVE_ALARM"});
+  }
   channel.StopAll();
 }
 
