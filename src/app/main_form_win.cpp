@@ -29,27 +29,12 @@ constexpr UINT kTrayIconId = 103;
 constexpr UINT kTrayCallbackOffset = 400;
 constexpr int kMenuBitmapSize = 16;
 
-// The keyboard hook procedure gets no context; it needs only the window to post to.
-HWND escapeTarget = nullptr;
-
-LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam) noexcept {
-  // Only while the main window is active: Esc in a message box or an editor belongs to that window.
-  if (code == HC_ACTION && wParam == VK_ESCAPE && escapeTarget && GetActiveWindow() == escapeTarget) {
-    const bool keyDown = (lParam & (1u << 31)) == 0;
-    if (keyDown) PostMessageW(escapeTarget, WM_COMMAND, kCommandHide, 0);
-    return 1;
-  }
-  return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
 }  // namespace
 
 MainForm::MainForm(const AppInfo& info)
     : info_(info), file_(info.executableFolder + std::u16string(kDataFileName)) {}
 
-MainForm::~MainForm() {
-  if (escapeTarget == Handle()) escapeTarget = nullptr;
-}
+MainForm::~MainForm() { StopCatchingEscapeKey(winHook1_); }
 
 bool MainForm::Create() {
   FormSpec spec;
@@ -67,8 +52,7 @@ bool MainForm::Create() {
   commands_ = std::make_unique<WindowCommands>(Handle(), *trayIco1_, data_.settings, file_);
   settingsEffects_ = std::make_unique<SettingsEffects>(Handle(), *trayIco1_, Wide(info_.executableFolder),
                                                        Wide(info_.executableName));
-  escapeTarget = Handle();
-  winHook1_.AddThreadHook(WH_KEYBOARD, KeyboardHook);
+  CatchEscapeKey(winHook1_, Handle());
   sizingCursor_ = LoadCursorW(nullptr, IDC_SIZENS);
   const ScaleFactors& scale = ScreenScale();
   shell_ = std::make_unique<MainWindowShell>(data_, view_, file_, clock_, static_cast<MainWindowHost&>(*this),
@@ -87,7 +71,8 @@ void MainForm::Load() {
   LoadAppData(data_, file_, clock_, *this);
   view_.page = data_.page;
   InstallMessageBoxPlacement();
-  if (ReadWindowShown(file_.Snapshot())) PostMessageW(Handle(), WM_COMMAND, kCommandShow, 0);
+  if (ShowWindowAtStart(data_.settings, file_.Snapshot()))
+    PostMessageW(Handle(), WM_COMMAND, kCommandShow, 0);
 }
 
 void MainForm::BuildTrayMenu() {
@@ -119,9 +104,12 @@ void MainForm::ShowTrayIcon(bool shown) {
   }
 }
 
-void MainForm::StartTimeCheck() { timeCheck_ = StartOnlineTimeCheck(); }
+void MainForm::StartTimeCheck() { timeCheck_ = StartOnlineTimeCheck(Handle()); }
 
-bool MainForm::AutostartShortcutExists() { return tockle::AutostartShortcutExists(); }
+bool MainForm::AutostartShortcutExists() {
+  settingsEffects_->KeepAutostartOnThisProgram();
+  return tockle::AutostartShortcutExists();
+}
 
 void MainForm::PlaceWindow(const AppSettings& settings, const DataFile& file) {
   const ScaleFactors& scale = ScreenScale();
@@ -267,8 +255,7 @@ void MainForm::OnPaint() {
 void MainForm::OnDestroy() {
   timer1_->SetEnabled(false);
   trayIco1_->Hide();
-  winHook1_.RemoveAll();
-  escapeTarget = nullptr;
+  StopCatchingEscapeKey(winHook1_);
   // Wakes the message loop, which then finds the main window gone.
   PostQuitMessage(0);
 }
@@ -314,12 +301,20 @@ LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       tockle::OpenDateEntryEditor(Handle(), data_, file_, clock_, static_cast<DatedList>(wParam),
                                   static_cast<int>(lParam));
       return 0;
+    // Alt+F4 does what the close button does: with "点关闭按钮为隐藏" on it only hides.
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_CLOSE) {
-        PostMessageW(Handle(), WM_CLOSE, 0, 0);
+        PressCloseButton(data_.settings, *settingsEffects_);
         return 0;
       }
       break;
+    case kClockNotSet:
+      ReportClockNotSet(Handle(), *trayIco1_, OptionOn(data_.settings, kOptionTrayIcon),
+                        static_cast<int64_t>(lParam));
+      return 0;
+    case kEscapePressed:
+      PressEscape(data_.settings, *settingsEffects_);
+      return 0;
     case WM_COMMAND:
       if (commands_ && commands_->Run(LOWORD(wParam))) return 0;
       break;

@@ -3,6 +3,7 @@
 // leaves Wine delivering no further clicks to the main window.
 #include "system/settings_effects_win.h"
 
+#include "core/settings.h"
 #include "forms/wide_text_win.h"
 #include "system/autostart_shortcut_win.h"
 #include "system/help_page_win.h"
@@ -52,6 +53,15 @@ void SettingsEffects::CreateAutostartShortcut() {
 }
 
 void SettingsEffects::DeleteAutostartShortcut() { tockle::DeleteAutostartShortcut(); }
+
+void SettingsEffects::KeepAutostartOnThisProgram() {
+  if (!AutostartShortcutExists()) return;
+  const std::wstring program = executableFolder_ + executableName_;
+  if (SamePath(AutostartShortcutTarget(), program)) return;
+  CreateAutostartShortcut();
+  if (SamePath(AutostartShortcutTarget(), program)) return;
+  ShowError(kAutostartFailureCaption, AutostartFailureText(false));
+}
 
 bool SettingsEffects::AutostartShortcutExists() { return tockle::AutostartShortcutExists(); }
 
