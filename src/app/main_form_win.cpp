@@ -23,6 +23,7 @@ namespace {
 constexpr UINT kOpenAlarmEditor = WM_APP + 6;
 constexpr UINT kOpenCountdownEditor = WM_APP + 7;
 constexpr UINT kOpenDatedEntryEditor = WM_APP + 8;
+constexpr UINT kActivationSettled = WM_APP + 12;
 constexpr UINT_PTR kTimer1Id = 102;
 constexpr unsigned kTickIntervalMs = 100;
 constexpr UINT kTrayIconId = 103;
@@ -147,8 +148,16 @@ void MainForm::OnTimer() {
   timer1_->SetEnabled(false);
   tick_->Run();
   if (!Handle()) return;
+  FollowActivation();
   timer1_->SetInterval(IsWindowVisible(Handle()) ? kTickIntervalMs : tick_->HiddenWakeDelayMs());
   timer1_->SetEnabled(true);
+}
+
+void MainForm::FollowActivation() {
+  if (!shell_ || !IsWindowVisible(Handle())) return;
+  const bool active = GetForegroundWindow() == Handle();
+  if (view_.inactive != active) return;
+  shell_->Activation(active);
 }
 
 void MainForm::ShowReminder(int32_t kind, std::string_view headline, std::string_view detail) {
@@ -273,9 +282,20 @@ LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (shell_ && OnPointerMessage(message, wParam, lParam)) return 0;
   if (settingsEffects_ && settingsEffects_->OnMessage(message)) return 0;
   switch (message) {
+    // The header shows the message's word at once, then what Windows holds once the switch
+    // is over: under a window manager Wine can end a start-up's activations with the window in
+    // the foreground but its last word "inactive", and a click then changes nothing.
     case WM_NCACTIVATE:
       if (shell_) shell_->Activation(wParam != 0);
+      PostMessageW(Handle(), kActivationSettled, 0, 0);
       break;
+    case WM_ACTIVATE:
+    case WM_ACTIVATEAPP:
+      PostMessageW(Handle(), kActivationSettled, 0, 0);
+      break;
+    case kActivationSettled:
+      FollowActivation();
+      return 0;
     case WM_WINDOWPOSCHANGED:
       if (timer1_ && (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW))
         timer1_->SetInterval(kTickIntervalMs);

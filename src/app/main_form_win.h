@@ -72,6 +72,8 @@ class MainForm : public Form, private StartupEffects, private MainWindowHost, pr
   void BuildTrayMenu();
   void OnTrayCallback(LPARAM lParam);
   void OnTimer();
+  // The header follows whether the window is the foreground one, redrawn only on a change.
+  void FollowActivation();
   void OnPaint();
   void OnDestroy();
 
