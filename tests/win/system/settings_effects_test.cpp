@@ -267,6 +267,7 @@ TEST_F(SettingsEffectsTest, HelpThatCannotBeOpenedIsReportedInATockleBox) {
   std::wstring text;
   ShowTheBoxAndPressIt(text, L"Tockle");
   EXPECT_NE(text.find(L"Tockle帮助.html"), std::wstring::npos) << "the box names the page";
+  EXPECT_NE(text.find(L"写入临时文件夹"), std::wstring::npos) << "the box says writing the page failed";
   EXPECT_EQ(StoredKey(), "none") << "the help button writes nothing";
 }
 
