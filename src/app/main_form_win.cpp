@@ -8,7 +8,6 @@
 #include "editors/countdown_editor_win.h"
 #include "editors/dated_entry_editor_win.h"
 #include "forms/gdi_canvas_win.h"
-#include "forms/menu_picture_win.h"
 #include "forms/message_box_placement_win.h"
 #include "forms/screen_geometry_win.h"
 #include "forms/screen_scale_win.h"
@@ -24,11 +23,8 @@ constexpr UINT kOpenAlarmEditor = WM_APP + 6;
 constexpr UINT kOpenCountdownEditor = WM_APP + 7;
 constexpr UINT kOpenDatedEntryEditor = WM_APP + 8;
 constexpr UINT kActivationSettled = WM_APP + 12;
-constexpr UINT_PTR kTimer1Id = 102;
-constexpr unsigned kTickIntervalMs = 100;
 constexpr UINT kTrayIconId = 103;
 constexpr UINT kTrayCallbackOffset = 400;
-constexpr int kMenuBitmapSize = 16;
 
 }  // namespace
 
@@ -39,7 +35,7 @@ MainForm::~MainForm() { StopCatchingEscapeKey(winHook1_); }
 
 bool MainForm::Create() {
   FormSpec spec;
-  spec.className = L"TockleClock";
+  spec.className = kClassName;
   spec.caption = L"简易Tockle";
   spec.style = WS_POPUP | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
   spec.exStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_CONTROLPARENT;
@@ -47,8 +43,6 @@ bool MainForm::Create() {
   spec.height = kDesignHeight;
   spec.iconName = L"ICON_DR1";
   if (!Form::Create(spec)) return false;
-  timer1_ = std::make_unique<Timer>(Handle(), kTimer1Id, kTickIntervalMs);
-  timer1_->SetEnabled(true);
   trayIco1_ = std::make_unique<TrayIcon>(Handle(), kTrayIconId, kTrayCallbackOffset, L"ICON_DR2");
   commands_ = std::make_unique<WindowCommands>(Handle(), *trayIco1_, data_.settings, file_);
   settingsEffects_ = std::make_unique<SettingsEffects>(Handle(), *trayIco1_, Wide(info_.executableFolder),
@@ -61,6 +55,7 @@ bool MainForm::Create() {
   reminderWindows_ = std::make_unique<ReminderWindows>(
       info_.executableFolder, sound_, clock_, [this](const ReminderNote& note) { tick_->Snooze(note); });
   tick_ = std::make_unique<ReminderTick>(data_, view_, file_, clock_, static_cast<ReminderHost&>(*this));
+  pacing_ = std::make_unique<TickPacing>(Handle(), *tick_);
   return true;
 }
 
@@ -68,33 +63,12 @@ void MainForm::Load() {
   const std::wstring caption = Wide(MainCaption(info_));
   SetWindowTextW(Handle(), caption.c_str());
   trayIco1_->SetTip(caption);
-  BuildTrayMenu();
+  trayMenu_ = std::make_unique<TrayMenu>(Handle());
   LoadAppData(data_, file_, clock_, *this);
   view_.page = data_.page;
   InstallMessageBoxPlacement();
   if (ShowWindowAtStart(data_.settings, file_.Snapshot()))
     PostMessageW(Handle(), WM_COMMAND, kCommandShow, 0);
-}
-
-void MainForm::BuildTrayMenu() {
-  trayMenu_.Reset(CreatePopupMenu());
-  menuBitmap_ = MenuPictureFromIcon(L"ICON_DR1", kMenuBitmapSize);
-  const struct {
-    UINT id;
-    const wchar_t* text;
-  } items[] = {{kCommandShow, L"显示"}, {kCommandHide, L"隐藏"}, {0, nullptr}, {kCommandClose, L"关闭"}};
-  for (const auto& item : items) {
-    if (!item.text) {
-      AppendMenuW(trayMenu_.Get(), MF_SEPARATOR, 0, nullptr);
-      continue;
-    }
-    AppendMenuW(trayMenu_.Get(), MF_STRING, item.id, item.text);
-    MENUITEMINFOW info{};
-    info.cbSize = sizeof(info);
-    info.fMask = MIIM_BITMAP;
-    info.hbmpItem = menuBitmap_.Get();
-    SetMenuItemInfoW(trayMenu_.Get(), item.id, FALSE, &info);
-  }
 }
 
 void MainForm::ShowTrayIcon(bool shown) {
@@ -123,34 +97,9 @@ void MainForm::ReportUnreadableDataFile(std::u16string_view message) {
   MessageBoxW(Handle(), Wide(message).c_str(), L"Tockle", MB_OK | MB_ICONERROR);
 }
 
-void MainForm::OnTrayCallback(LPARAM lParam) {
-  switch (LOWORD(lParam)) {
-    case WM_LBUTTONDOWN:
-      PostMessageW(Handle(), WM_COMMAND, IsWindowVisible(Handle()) ? kCommandHide : kCommandShow, 0);
-      break;
-    case WM_RBUTTONDOWN: {
-      POINT cursor;
-      GetCursorPos(&cursor);
-      // Without the foreground the menu would not close when the user clicks elsewhere.
-      SetForegroundWindow(Handle());
-      TrackPopupMenu(trayMenu_.Get(), TPM_LEFTBUTTON, cursor.x, cursor.y, 0, Handle(), nullptr);
-      PostMessageW(Handle(), WM_NULL, 0, 0);
-      break;
-    }
-    default:
-      break;
-  }
-}
-
-// Hidden, the tick sleeps until something can fall due, letting the processor idle;
-// whatever falls due meanwhile is caught up by the next run.
 void MainForm::OnTimer() {
-  timer1_->SetEnabled(false);
-  tick_->Run();
-  if (!Handle()) return;
+  pacing_->Tick();
   FollowActivation();
-  timer1_->SetInterval(IsWindowVisible(Handle()) ? kTickIntervalMs : tick_->HiddenWakeDelayMs());
-  timer1_->SetEnabled(true);
 }
 
 void MainForm::FollowActivation() {
@@ -262,7 +211,7 @@ void MainForm::OnPaint() {
 }
 
 void MainForm::OnDestroy() {
-  timer1_->SetEnabled(false);
+  pacing_->Stop();
   trayIco1_->Hide();
   StopCatchingEscapeKey(winHook1_);
   // Wakes the message loop, which then finds the main window gone.
@@ -271,7 +220,7 @@ void MainForm::OnDestroy() {
 
 LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (trayIco1_ && message == trayIco1_->CallbackMessage()) {
-    OnTrayCallback(lParam);
+    if (trayMenu_) trayMenu_->OnCallback(lParam);
     return 0;
   }
   if (trayIco1_ && message == trayIco1_->TaskbarCreatedMessage()) {
@@ -297,8 +246,8 @@ LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       FollowActivation();
       return 0;
     case WM_WINDOWPOSCHANGED:
-      if (timer1_ && (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW))
-        timer1_->SetInterval(kTickIntervalMs);
+      if (pacing_ && (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW))
+        pacing_->WindowShown();
       break;
     case WM_GETMINMAXINFO: {
       auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
@@ -311,15 +260,19 @@ LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_ERASEBKGND:
       return 1;
+    // Whatever the editor changed shows at once, not at the window's reactivation.
     case kOpenAlarmEditor:
       tockle::OpenAlarmEditor(Handle(), data_, file_, clock_, static_cast<int>(wParam));
+      Redraw();
       return 0;
     case kOpenCountdownEditor:
       tockle::OpenCountdownEditor(Handle(), data_, file_, clock_);
+      Redraw();
       return 0;
     case kOpenDatedEntryEditor:
       tockle::OpenDateEntryEditor(Handle(), data_, file_, clock_, static_cast<DatedList>(wParam),
                                   static_cast<int>(lParam));
+      Redraw();
       return 0;
     // Alt+F4 does what the close button does: with "点关闭按钮为隐藏" on it only hides.
     case WM_SYSCOMMAND:
@@ -339,7 +292,7 @@ LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (commands_ && commands_->Run(LOWORD(wParam))) return 0;
       break;
     case WM_TIMER:
-      if (wParam == kTimer1Id) {
+      if (pacing_ && pacing_->IsTimer1(wParam)) {
         OnTimer();
         return 0;
       }
@@ -347,7 +300,7 @@ LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     // Sent to every top-level window when the clock is set. Hidden, the tick may be asleep
     // until the next minute by the old clock; it looks at the new time at once instead.
     case WM_TIMECHANGE:
-      if (timer1_) OnTimer();
+      if (pacing_) OnTimer();
       return 0;
     case kLayoutMessage:
       if (wParam == kLayoutMessage) {
