@@ -21,30 +21,45 @@ readonly CURRENT_TAB=(16 10)
 # A point of the header band that no text or hover covers.
 readonly BAND_POINT=(3 47)
 
-# Read where the window stands now: openbox may still move it after the first paint.
+# Positions come from X, where openbox put the window: Wine now and then keeps the window's
+# place inside openbox's frame (0,0) as its place on the screen.
+main_x_window() {
+  xdotool search --all --onlyvisible --pid "$TOCKLE_PID" --name '^Kestrin_Tockle' 2>/dev/null | head -n 1
+}
+# x_client_origin: "left top" of the client area on the screen, one pixel inside the border.
+x_client_origin() {
+  xwininfo -id "$(main_x_window)" 2>/dev/null |
+    awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x + 1, y + 1 }'
+}
+click_at() {
+  local origin
+  read -r -a origin <<<"$(x_client_origin)"
+  move_pointer $((origin[0] + $1)) $((origin[1] + $2))
+  xdotool click 1
+}
 header_colour() {
-  local left top
-  left=$(window_field client_left)
-  top=$(window_field client_top)
-  import -display "$DISPLAY" -window root -crop "1x1+$((left + BAND_POINT[0]))+$((top + BAND_POINT[1]))" \
+  local origin
+  read -r -a origin <<<"$(x_client_origin)"
+  import -display "$DISPLAY" -window root -crop "1x1+$((origin[0] + BAND_POINT[0]))+$((origin[1] + BAND_POINT[1]))" \
     +repage -depth 8 txt:- 2>/dev/null | sed -nE '2s/^[^(]*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/p'
 }
 header_is() { [[ "$(header_colour)" == "$1" ]]; }
 wm_active_window() { xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -nE 's/.*# (0x[0-9a-f]+).*/\1/p'; }
-wm_says_tockle_active() { (($(wm_active_window) == $(tockle_x_window))); }
+wm_says_tockle_active() { (($(wm_active_window) == $(main_x_window))); }
 
 for ((start = 1; start <= STARTS; start++)); do
   start_tockle
   wait_window painted || fail "start $start: no painted window"
-  page_steps_begin
+  settle
   # Now and then openbox does not take a click that comes as the window is being mapped;
   # the window manager's part is given a few clicks, Tockle's part none.
   for ((click = 1; click <= 3; click++)); do
-    click_client "${CURRENT_TAB[@]}"
+    click_at "${CURRENT_TAB[@]}"
     settle
     wine_env_wait_for 5 wm_says_tockle_active && break
   done
-  wm_says_tockle_active || fail "start $start: openbox never made Tockle active"
+  wm_says_tockle_active ||
+    fail "start $start: openbox never made Tockle active; it says $(wm_active_window) ($(xprop -id "$(wm_active_window)" WM_NAME 2>/dev/null)), Tockle is $(main_x_window)"
   wine_env_wait_for "$WAIT_SECONDS" header_is "$ACTIVE_COLOUR" ||
     fail "start $start: after a click the header is $(header_colour), not $ACTIVE_COLOUR, while openbox says Tockle is active"
   probe close "$TOCKLE_CLASS" || fail "start $start: cannot post WM_CLOSE"
