@@ -1,6 +1,6 @@
 // Time from the clock check's start to the clock being set, through real sockets against
-// a server on 127.0.0.1 (the clock setter only counts): with the whole reply in one
-// piece, with a reply sent byte by byte, and after a closed port and a silent server.
+// servers on 127.0.0.1 (the clock only counts its settings): two that agree, with the whole
+// reply in one piece, with replies sent byte by byte, and after a closed port and a silent server.
 #include <benchmark/benchmark.h>
 
 #include "system/loopback_server.h"
@@ -26,19 +26,25 @@ class AlwaysOnline final : public ConnectivityProbe {
   bool Online() override { return true; }
 };
 
-class CountingSetter final : public ClockSetter {
+// Stands in 1970, so the servers' time is always far enough off to be set.
+class CountingClock final : public ComputerClock {
  public:
-  void SetUtc(const UtcTime&) override { ++sets; }
+  int64_t UtcMilliseconds() override { return 0; }
+  int64_t SteadyMilliseconds() override { return 0; }
+  bool SetUtc(const UtcTime&) override {
+    ++sets;
+    return true;
+  }
   int sets = 0;
 };
 
 void RunChecks(benchmark::State& state, const TimeCheckPlan& plan) {
   AlwaysOnline online;
   const std::unique_ptr<TcpConnector> connector = MakeSocketConnector();
-  CountingSetter setter;
+  CountingClock setter;
   StopSignal waiter;
   for (auto _ : state) {
-    if (RunTimeCheck(plan, {online, *connector, setter, waiter}) != TimeCheckOutcome::kClockSet) {
+    if (RunTimeCheck(plan, {online, *connector, setter, waiter}).outcome != TimeCheckOutcome::kClockSet) {
       state.SkipWithError("the clock was not set");
       return;
     }
@@ -48,13 +54,13 @@ void RunChecks(benchmark::State& state, const TimeCheckPlan& plan) {
 
 void BM_TimeCheckToClockSet_WholeReply(benchmark::State& state) {
   LoopbackServer server(ServerManner::kWholeReply, kDatedReply);
-  RunChecks(state, {{{kLoopback, server.Port()}}, kNoWaits});
+  RunChecks(state, {{{kLoopback, server.Port()}, {kLoopback, server.Port()}}, kNoWaits});
 }
 BENCHMARK(BM_TimeCheckToClockSet_WholeReply)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_TimeCheckToClockSet_ByteByByte(benchmark::State& state) {
   LoopbackServer server(ServerManner::kByteByByte, kDatedReply);
-  RunChecks(state, {{{kLoopback, server.Port()}}, kNoWaits});
+  RunChecks(state, {{{kLoopback, server.Port()}, {kLoopback, server.Port()}}, kNoWaits});
 }
 BENCHMARK(BM_TimeCheckToClockSet_ByteByByte)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -64,10 +70,11 @@ void BM_TimeCheckToClockSet_AfterDeadServers(benchmark::State& state) {
   LoopbackServer dated(ServerManner::kWholeReply, kDatedReply);
   TimeCheckTimings timings = kNoWaits;
   timings.replyTimeout = milliseconds(200);
-  RunChecks(
-      state,
-      {{{kLoopback, LoopbackServer::ClosedPort()}, {kLoopback, silent.Port()}, {kLoopback, dated.Port()}},
-       timings});
+  RunChecks(state, {{{kLoopback, LoopbackServer::ClosedPort()},
+                     {kLoopback, silent.Port()},
+                     {kLoopback, dated.Port()},
+                     {kLoopback, dated.Port()}},
+                    timings});
 }
 BENCHMARK(BM_TimeCheckToClockSet_AfterDeadServers)
     ->Unit(benchmark::kMillisecond)

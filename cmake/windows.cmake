@@ -18,7 +18,7 @@ foreach(name ${TOCKLE_SUBSYSTEMS})
   endif()
 endforeach()
 
-# The help page travels inside the exe: the user part of the README, pictures embedded.
+# The help page travels inside the exe: the Chinese user guide, pictures embedded.
 find_program(TOCKLE_PYTHON3 python3 REQUIRED)
 set(help_page_dir ${CMAKE_BINARY_DIR}/help)
 set(help_page ${help_page_dir}/tockle_help.html)
@@ -26,10 +26,10 @@ file(GLOB help_pictures CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/images/*.pn
 add_custom_command(
   OUTPUT ${help_page}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${help_page_dir}
-  COMMAND ${TOCKLE_PYTHON3} ${PROJECT_SOURCE_DIR}/scripts/readme_to_help.py ${PROJECT_SOURCE_DIR}/README.md
+  COMMAND ${TOCKLE_PYTHON3} ${PROJECT_SOURCE_DIR}/scripts/guide_to_help.py ${PROJECT_SOURCE_DIR}/docs/help.zh.md
           ${help_page}
-  DEPENDS ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/scripts/readme_to_help.py ${help_pictures}
-  COMMENT "Making the help page from the README")
+  DEPENDS ${PROJECT_SOURCE_DIR}/docs/help.zh.md ${PROJECT_SOURCE_DIR}/scripts/guide_to_help.py ${help_pictures}
+  COMMENT "Making the help page from the user guide")
 add_custom_target(help_page DEPENDS ${help_page})
 
 file(GLOB app_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/app/*.cpp)

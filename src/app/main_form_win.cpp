@@ -9,7 +9,6 @@
 #include "editors/countdown_editor_win.h"
 #include "editors/dated_entry_editor_win.h"
 #include "forms/gdi_canvas_win.h"
-#include "forms/menu_picture_win.h"
 #include "forms/message_box_placement_win.h"
 #include "forms/screen_geometry_win.h"
 #include "forms/screen_scale_win.h"
@@ -24,37 +23,20 @@ namespace {
 constexpr UINT kOpenAlarmEditor = WM_APP + 6;
 constexpr UINT kOpenCountdownEditor = WM_APP + 7;
 constexpr UINT kOpenDatedEntryEditor = WM_APP + 8;
-constexpr UINT_PTR kTimer1Id = 102;
-constexpr unsigned kTickIntervalMs = 100;
+constexpr UINT kActivationSettled = WM_APP + 12;
 constexpr UINT kTrayIconId = 103;
 constexpr UINT kTrayCallbackOffset = 400;
-constexpr int kMenuBitmapSize = 16;
-
-// The keyboard hook procedure gets no context; it needs only the window to post to.
-HWND escapeTarget = nullptr;
-
-LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam) noexcept {
-  // Only while the main window is active: Esc in a message box or an editor belongs to that window.
-  if (code == HC_ACTION && wParam == VK_ESCAPE && escapeTarget && GetActiveWindow() == escapeTarget) {
-    const bool keyDown = (lParam & (1u << 31)) == 0;
-    if (keyDown) PostMessageW(escapeTarget, WM_COMMAND, kCommandHide, 0);
-    return 1;
-  }
-  return CallNextHookEx(nullptr, code, wParam, lParam);
-}
 
 }  // namespace
 
 MainForm::MainForm(const AppInfo& info)
     : info_(info), file_(info.executableFolder + std::u16string(kDataFileName)) {}
 
-MainForm::~MainForm() {
-  if (escapeTarget == Handle()) escapeTarget = nullptr;
-}
+MainForm::~MainForm() { StopCatchingEscapeKey(winHook1_); }
 
 bool MainForm::Create() {
   FormSpec spec;
-  spec.className = L"TockleClock";
+  spec.className = kClassName;
   spec.caption = L"简易Tockle";
   spec.style = WS_POPUP | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
   spec.exStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_CONTROLPARENT;
@@ -62,14 +44,11 @@ bool MainForm::Create() {
   spec.height = kDesignHeight;
   spec.iconName = L"ICON_DR1";
   if (!Form::Create(spec)) return false;
-  timer1_ = std::make_unique<Timer>(Handle(), kTimer1Id, kTickIntervalMs);
-  timer1_->SetEnabled(true);
   trayIco1_ = std::make_unique<TrayIcon>(Handle(), kTrayIconId, kTrayCallbackOffset, L"ICON_DR2");
   commands_ = std::make_unique<WindowCommands>(Handle(), *trayIco1_, data_.settings, file_);
   settingsEffects_ = std::make_unique<SettingsEffects>(Handle(), *trayIco1_, Wide(info_.executableFolder),
                                                        Wide(info_.executableName));
-  escapeTarget = Handle();
-  winHook1_.AddThreadHook(WH_KEYBOARD, KeyboardHook);
+  CatchEscapeKey(winHook1_, Handle());
   sizingCursor_ = LoadCursorW(nullptr, IDC_SIZENS);
   const ScaleFactors& scale = ScreenScale();
   shell_ = std::make_unique<MainWindowShell>(data_, view_, file_, clock_, static_cast<MainWindowHost&>(*this),
@@ -77,6 +56,7 @@ bool MainForm::Create() {
   reminderWindows_ = std::make_unique<ReminderWindows>(
       info_.executableFolder, sound_, clock_, [this](const ReminderNote& note) { tick_->Snooze(note); });
   tick_ = std::make_unique<ReminderTick>(data_, view_, file_, clock_, static_cast<ReminderHost&>(*this));
+  pacing_ = std::make_unique<TickPacing>(Handle(), *tick_);
   return true;
 }
 
@@ -84,32 +64,12 @@ void MainForm::Load() {
   const std::wstring caption = Wide(MainCaption(info_));
   SetWindowTextW(Handle(), caption.c_str());
   trayIco1_->SetTip(caption);
-  BuildTrayMenu();
+  trayMenu_ = std::make_unique<TrayMenu>(Handle());
   LoadAppData(data_, file_, clock_, *this);
   view_.page = data_.page;
   InstallMessageBoxPlacement();
-  if (ReadWindowShown(file_.Snapshot())) PostMessageW(Handle(), WM_COMMAND, kCommandShow, 0);
-}
-
-void MainForm::BuildTrayMenu() {
-  trayMenu_.Reset(CreatePopupMenu());
-  menuBitmap_ = MenuPictureFromIcon(L"ICON_DR1", kMenuBitmapSize);
-  const struct {
-    UINT id;
-    const wchar_t* text;
-  } items[] = {{kCommandShow, L"显示"}, {kCommandHide, L"隐藏"}, {0, nullptr}, {kCommandClose, L"关闭"}};
-  for (const auto& item : items) {
-    if (!item.text) {
-      AppendMenuW(trayMenu_.Get(), MF_SEPARATOR, 0, nullptr);
-      continue;
-    }
-    AppendMenuW(trayMenu_.Get(), MF_STRING, item.id, item.text);
-    MENUITEMINFOW info{};
-    info.cbSize = sizeof(info);
-    info.fMask = MIIM_BITMAP;
-    info.hbmpItem = menuBitmap_.Get();
-    SetMenuItemInfoW(trayMenu_.Get(), item.id, FALSE, &info);
-  }
+  if (ShowWindowAtStart(data_.settings, file_.Snapshot()))
+    PostMessageW(Handle(), WM_COMMAND, kCommandShow, 0);
 }
 
 void MainForm::ShowTrayIcon(bool shown) {
@@ -120,9 +80,12 @@ void MainForm::ShowTrayIcon(bool shown) {
   }
 }
 
-void MainForm::StartTimeCheck() { timeCheck_ = StartOnlineTimeCheck(); }
+void MainForm::StartTimeCheck() { timeCheck_ = StartOnlineTimeCheck(Handle()); }
 
-bool MainForm::AutostartShortcutExists() { return tockle::AutostartShortcutExists(); }
+bool MainForm::AutostartShortcutExists() {
+  settingsEffects_->KeepAutostartOnThisProgram();
+  return tockle::AutostartShortcutExists();
+}
 
 void MainForm::PlaceWindow(const AppSettings& settings, const DataFile& file) {
   const ScaleFactors& scale = ScreenScale();
@@ -135,33 +98,16 @@ void MainForm::ReportUnreadableDataFile(std::u16string_view message) {
   MessageBoxW(Handle(), Wide(message).c_str(), L"Tockle", MB_OK | MB_ICONERROR);
 }
 
-void MainForm::OnTrayCallback(LPARAM lParam) {
-  switch (LOWORD(lParam)) {
-    case WM_LBUTTONDOWN:
-      PostMessageW(Handle(), WM_COMMAND, IsWindowVisible(Handle()) ? kCommandHide : kCommandShow, 0);
-      break;
-    case WM_RBUTTONDOWN: {
-      POINT cursor;
-      GetCursorPos(&cursor);
-      // Without the foreground the menu would not close when the user clicks elsewhere.
-      SetForegroundWindow(Handle());
-      TrackPopupMenu(trayMenu_.Get(), TPM_LEFTBUTTON, cursor.x, cursor.y, 0, Handle(), nullptr);
-      PostMessageW(Handle(), WM_NULL, 0, 0);
-      break;
-    }
-    default:
-      break;
-  }
+void MainForm::OnTimer() {
+  pacing_->Tick();
+  FollowActivation();
 }
 
-// Hidden, the tick sleeps until something can fall due, letting the processor idle;
-// whatever falls due meanwhile is caught up by the next run.
-void MainForm::OnTimer() {
-  timer1_->SetEnabled(false);
-  tick_->Run();
-  if (!Handle()) return;
-  timer1_->SetInterval(IsWindowVisible(Handle()) ? kTickIntervalMs : tick_->HiddenWakeDelayMs());
-  timer1_->SetEnabled(true);
+void MainForm::FollowActivation() {
+  if (!shell_ || !IsWindowVisible(Handle())) return;
+  const bool active = GetForegroundWindow() == Handle();
+  if (view_.inactive != active) return;
+  shell_->Activation(active);
 }
 
 void MainForm::ShowReminder(int32_t kind, std::u16string_view headline, std::u16string_view detail) {
@@ -272,17 +218,16 @@ void MainForm::OnPaint() {
 }
 
 void MainForm::OnDestroy() {
-  timer1_->SetEnabled(false);
+  pacing_->Stop();
   trayIco1_->Hide();
-  winHook1_.RemoveAll();
-  escapeTarget = nullptr;
+  StopCatchingEscapeKey(winHook1_);
   // Wakes the message loop, which then finds the main window gone.
   PostQuitMessage(0);
 }
 
 LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (trayIco1_ && message == trayIco1_->CallbackMessage()) {
-    OnTrayCallback(lParam);
+    if (trayMenu_) trayMenu_->OnCallback(lParam);
     return 0;
   }
   if (trayIco1_ && message == trayIco1_->TaskbarCreatedMessage()) {
@@ -293,12 +238,23 @@ LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (shell_ && OnPointerMessage(message, wParam, lParam)) return 0;
   if (settingsEffects_ && settingsEffects_->OnMessage(message)) return 0;
   switch (message) {
+    // The header shows the message's word at once, then what Windows holds once the switch
+    // is over: under a window manager Wine can end a start-up's activations with the window in
+    // the foreground but its last word "inactive", and a click then changes nothing.
     case WM_NCACTIVATE:
       if (shell_) shell_->Activation(wParam != 0);
+      PostMessageW(Handle(), kActivationSettled, 0, 0);
       break;
+    case WM_ACTIVATE:
+    case WM_ACTIVATEAPP:
+      PostMessageW(Handle(), kActivationSettled, 0, 0);
+      break;
+    case kActivationSettled:
+      FollowActivation();
+      return 0;
     case WM_WINDOWPOSCHANGED:
-      if (timer1_ && (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW))
-        timer1_->SetInterval(kTickIntervalMs);
+      if (pacing_ && (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW))
+        pacing_->WindowShown();
       break;
     case WM_GETMINMAXINFO: {
       auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
@@ -311,27 +267,39 @@ LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_ERASEBKGND:
       return 1;
+    // Whatever the editor changed shows at once, not at the window's reactivation.
     case kOpenAlarmEditor:
       tockle::OpenAlarmEditor(Handle(), data_, file_, clock_, static_cast<uint32_t>(wParam));
+      Redraw();
       return 0;
     case kOpenCountdownEditor:
       tockle::OpenCountdownEditor(Handle(), data_, file_, clock_);
+      Redraw();
       return 0;
     case kOpenDatedEntryEditor:
       tockle::OpenDatedEntryEditor(Handle(), data_, file_, clock_, static_cast<DatedList>(wParam),
                                    static_cast<uint32_t>(lParam));
+      Redraw();
       return 0;
+    // Alt+F4 does what the close button does: with "点关闭按钮为隐藏" on it only hides.
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_CLOSE) {
-        PostMessageW(Handle(), WM_CLOSE, 0, 0);
+        PressCloseButton(data_.settings, *settingsEffects_);
         return 0;
       }
       break;
+    case kClockNotSet:
+      ReportClockNotSet(Handle(), *trayIco1_, OptionOn(data_.settings, kOptionTrayIcon),
+                        static_cast<int64_t>(lParam));
+      return 0;
+    case kEscapePressed:
+      PressEscape(data_.settings, *settingsEffects_);
+      return 0;
     case WM_COMMAND:
       if (commands_ && commands_->Run(LOWORD(wParam))) return 0;
       break;
     case WM_TIMER:
-      if (wParam == kTimer1Id) {
+      if (pacing_ && pacing_->IsTimer1(wParam)) {
         OnTimer();
         return 0;
       }
@@ -339,7 +307,7 @@ LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     // Sent to every top-level window when the clock is set. Hidden, the tick may be asleep
     // until the next minute by the old clock; it looks at the new time at once instead.
     case WM_TIMECHANGE:
-      if (timer1_) OnTimer();
+      if (pacing_) OnTimer();
       return 0;
     case kLayoutMessage:
       if (wParam == kLayoutMessage) {

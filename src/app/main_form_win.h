@@ -3,13 +3,13 @@
 
 #include <memory>
 
+#include "app/tick_pacing_win.h"
 #include "core/app_data.h"
 #include "core/app_info.h"
 #include "core/data_file.h"
 #include "core/startup_effects.h"
 #include "core/system_clock_win.h"
 #include "forms/form_win.h"
-#include "forms/timer_win.h"
 #include "forms/window_hooks_win.h"
 #include "mainwindow/main_view_state.h"
 #include "mainwindow/main_window_host.h"
@@ -27,6 +27,8 @@ namespace tockle {
 
 class MainForm : public Form, private StartupEffects, private MainWindowHost, private ReminderHost {
  public:
+  // A second start finds the running copy by this class.
+  static constexpr wchar_t kClassName[] = L"TockleClock";
   static constexpr UINT kLayoutMessage = 4096;
 
   explicit MainForm(const AppInfo& info);
@@ -69,9 +71,9 @@ class MainForm : public Form, private StartupEffects, private MainWindowHost, pr
   bool PointerStillOverWindow() const;
   void TrackPointerLeave();
   bool OnPointerMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  void BuildTrayMenu();
-  void OnTrayCallback(LPARAM lParam);
   void OnTimer();
+  // The header follows whether the window is the foreground one, redrawn only on a change.
+  void FollowActivation();
   void OnPaint();
   void OnDestroy();
 
@@ -82,17 +84,16 @@ class MainForm : public Form, private StartupEffects, private MainWindowHost, pr
   PlaySoundChannel sound_;
   std::unique_ptr<ReminderWindows> reminderWindows_;
   std::unique_ptr<ReminderTick> tick_;
+  std::unique_ptr<TickPacing> pacing_;
   MainViewState view_;
   std::unique_ptr<MainWindowShell> shell_;
   HCURSOR sizingCursor_ = nullptr;
   bool trackingLeave_ = false;
-  std::unique_ptr<Timer> timer1_;
   std::unique_ptr<TrayIcon> trayIco1_;
   std::unique_ptr<WindowCommands> commands_;
   std::unique_ptr<SettingsEffects> settingsEffects_;
   WindowHooks winHook1_;
-  UniqueMenu trayMenu_;
-  UniqueBitmap menuBitmap_;
+  std::unique_ptr<TrayMenu> trayMenu_;
   // Last: destroying the form stops the check's thread first.
   std::unique_ptr<OnlineTimeCheck> timeCheck_;
 };

@@ -1,9 +1,5 @@
 // Process entry: one copy per desktop, GDI+ around the main form's life, exit code always 0.
 #include <windows.h>
-// GDI+ needs the full Windows headers' COM declarations first.
-#include <objidl.h>
-
-#include <gdiplus.h>
 
 #include <string>
 
@@ -12,13 +8,12 @@
 #include "core/win_handles_win.h"
 #include "forms/failure_boundary_win.h"
 #include "forms/message_loop_win.h"
+#include "system/window_commands_win.h"
 
 namespace tockle {
 
 namespace {
 
-constexpr wchar_t kMainClassName[] = L"TockleClock";
-constexpr WPARAM kShowCommand = 8001;
 // Starts that overlap must not both miss each other's window: the check and the window's
 // creation happen under one named mutex.
 constexpr wchar_t kStartupMutexName[] = L"Local\\TockleClockStartup";
@@ -31,9 +26,9 @@ std::u16string ExecutablePathOfThisModule() {
 }
 
 bool HandOverToRunningCopy() {
-  HWND running = FindWindowW(kMainClassName, nullptr);
+  HWND running = FindWindowW(MainForm::kClassName, nullptr);
   if (!running) return false;
-  PostMessageW(running, WM_COMMAND, kShowCommand, 0);
+  PostMessageW(running, WM_COMMAND, kCommandShow, 0);
   return true;
 }
 
@@ -48,29 +43,18 @@ void RunProgram() {
   const ComInitialization com;
   const AppInfo info = MakeAppInfo(ExecutablePathOfThisModule());
 
-  ULONG_PTR gdiplusToken = 0;
-  Gdiplus::GdiplusStartupInput gdiplusInput;
-  const Gdiplus::Status gdiplusStatus = Gdiplus::GdiplusStartup(&gdiplusToken, &gdiplusInput, nullptr);
-  if (gdiplusStatus != Gdiplus::Ok) ReportGdiplusFailure(gdiplusStatus);
+  const GdiplusSession gdiplus;
+  if (gdiplus.Status() != Gdiplus::Ok) ReportGdiplusFailure(gdiplus.Status());
 
-  UniqueKernelHandle startupLock(CreateMutexW(nullptr, FALSE, kStartupMutexName));
-  if (startupLock) WaitForSingleObject(startupLock.Get(), kStartupWaitMs);
-  if (HandOverToRunningCopy()) {
-    if (startupLock) ReleaseMutex(startupLock.Get());
-    if (gdiplusStatus == Gdiplus::Ok) Gdiplus::GdiplusShutdown(gdiplusToken);
-    return;
-  }
-  {
-    MainForm mainForm(info);
-    const bool created = mainForm.Create();
-    if (startupLock) ReleaseMutex(startupLock.Get());
-    if (created) {
-      mainForm.Load();
-      PostMessageW(mainForm.Handle(), MainForm::kLayoutMessage, MainForm::kLayoutMessage, 0);
-      RunMessageLoop(mainForm.Handle());
-    }
-  }
-  if (gdiplusStatus == Gdiplus::Ok) Gdiplus::GdiplusShutdown(gdiplusToken);
+  NamedMutexLock startupLock(kStartupMutexName, kStartupWaitMs);
+  if (HandOverToRunningCopy()) return;
+  MainForm mainForm(info);
+  const bool created = mainForm.Create();
+  startupLock.Release();
+  if (!created) return;
+  mainForm.Load();
+  PostMessageW(mainForm.Handle(), MainForm::kLayoutMessage, MainForm::kLayoutMessage, 0);
+  RunMessageLoop(mainForm.Handle());
 }
 
 }  // namespace

@@ -15,7 +15,6 @@ constexpr std::array<std::u16string_view, kOptionCount> kBuiltInTexts = {
     u"0|功能选择在下面", u"0|点关闭按钮为隐藏", u"0|每次开软件联网校对时间",
 };
 
-constexpr std::u16string_view kAutostartCaption = u"Kestrin_Tockle";
 constexpr std::u16string_view kAddingFailedLine = u"增加开机启动失败";
 constexpr std::u16string_view kRemovingFailedLine = u"清除开机启动失败";
 constexpr std::u16string_view kAutostartAdvice =
@@ -26,13 +25,6 @@ constexpr std::u16string_view kAutostartAdvice =
 
 constexpr std::u16string_view kStillHereText = u"Tockle并没有关闭，还在这里，点击它立即显示。";
 
-std::u16string AutostartFailure(bool removing) {
-  std::u16string text(removing ? kRemovingFailedLine : kAddingFailedLine);
-  text += u"\r\n";
-  text += kAutostartAdvice;
-  return text;
-}
-
 // Success is judged only by whether the shortcut exists afterwards.
 bool SwitchAutostart(bool wasOn, SettingsHost& host) {
   if (wasOn) {
@@ -41,7 +33,7 @@ bool SwitchAutostart(bool wasOn, SettingsHost& host) {
     host.CreateAutostartShortcut();
   }
   if (host.AutostartShortcutExists() != wasOn) return true;
-  host.ShowError(kAutostartCaption, AutostartFailure(wasOn));
+  host.ShowError(kAutostartFailureCaption, AutostartFailureText(wasOn));
   return false;
 }
 
@@ -58,6 +50,13 @@ void SwitchTrayIcon(bool wasOn, AppSettings& settings, DataFile& file, SettingsH
 }
 
 }  // namespace
+
+std::u16string AutostartFailureText(bool removing) {
+  std::u16string text(removing ? kRemovingFailedLine : kAddingFailedLine);
+  text += u"\r\n";
+  text += kAutostartAdvice;
+  return text;
+}
 
 bool IsOptionIndex(int index) { return index >= 0 && index < kOptionCount; }
 
@@ -126,6 +125,18 @@ void PressCloseButton(const AppSettings& settings, SettingsHost& host) {
   host.HideMainWindow();
   // Shows the icon again even with the tray option off: it is the only way back to the window.
   host.ShowTrayBalloon(kStillHereText);
+}
+
+void PressEscape(const AppSettings& settings, SettingsHost& host) {
+  if (OptionOn(settings, kOptionTrayIcon)) {
+    host.HideMainWindow();
+    return;
+  }
+  PressCloseButton(settings, host);
+}
+
+bool ShowWindowAtStart(const AppSettings& settings, const DataFileSnapshot& file) {
+  return ReadWindowShown(file) || !OptionOn(settings, kOptionTrayIcon);
 }
 
 }  // namespace tockle

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/app_data.h"
 #include "core/data_file.h"
@@ -39,6 +40,11 @@ void SetOptionState(AppSettings& settings, int index, bool on);
 // the option width.
 void LoadSettings(AppSettings& settings, const DataFileSnapshot& file);
 
+// The caption and text of the message box that says the autostart shortcut could not be
+// made (or, `removing`, could not be deleted).
+inline constexpr std::u16string_view kAutostartFailureCaption = u"Kestrin_Tockle";
+std::u16string AutostartFailureText(bool removing);
+
 // Carries out the option's immediate effect, then flips its state and writes its
 // key. Returns false, changing and writing nothing, when the effect failed.
 bool ToggleOption(AppSettings& settings, int index, DataFile& file, SettingsHost& host);
@@ -46,5 +52,13 @@ bool ToggleOption(AppSettings& settings, int index, DataFile& file, SettingsHost
 // The settings page's close button: ends the program, or, with "点关闭按钮为隐藏"
 // on, hides the window and leaves a balloon on the tray icon to bring it back.
 void PressCloseButton(const AppSettings& settings, SettingsHost& host);
+
+// Esc on the main window: hides it while a tray icon can bring it back; without the
+// icon it does what the close button does, so the window never goes where nothing reaches it.
+void PressEscape(const AppSettings& settings, SettingsHost& host);
+
+// Whether the load sequence shows the window: as it was last left, but always when there
+// is no tray icon to bring a hidden window back.
+bool ShowWindowAtStart(const AppSettings& settings, const DataFileSnapshot& file);
 
 }  // namespace tockle

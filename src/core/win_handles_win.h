@@ -6,6 +6,10 @@
 #include <windows.h>
 
 #include <objbase.h>
+// GDI+ needs the full Windows headers' COM declarations first.
+#include <objidl.h>
+
+#include <gdiplus.h>
 
 namespace tockle {
 
@@ -149,6 +153,50 @@ class ComInitialization {
 
  private:
   bool initialized_;
+};
+
+// GDI+ for the process, from construction to destruction; a failed start is kept for the
+// caller to report, and nothing is shut down that was not started.
+class GdiplusSession {
+ public:
+  GdiplusSession() {
+    const Gdiplus::GdiplusStartupInput input;
+    status_ = Gdiplus::GdiplusStartup(&token_, &input, nullptr);
+  }
+  GdiplusSession(const GdiplusSession&) = delete;
+  GdiplusSession& operator=(const GdiplusSession&) = delete;
+  ~GdiplusSession() {
+    if (status_ == Gdiplus::Ok) Gdiplus::GdiplusShutdown(token_);
+  }
+
+  Gdiplus::Status Status() const { return status_; }
+
+ private:
+  ULONG_PTR token_ = 0;
+  Gdiplus::Status status_;
+};
+
+// A named mutex, waited for (at most `waitMs`) at construction and held until Release or
+// destruction. Without the mutex, or after the wait ran out, the holder goes on unguarded.
+class NamedMutexLock {
+ public:
+  NamedMutexLock(const wchar_t* name, DWORD waitMs) : mutex_(CreateMutexW(nullptr, FALSE, name)) {
+    if (!mutex_) return;
+    const DWORD waited = WaitForSingleObject(mutex_.Get(), waitMs);
+    held_ = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+  }
+  NamedMutexLock(const NamedMutexLock&) = delete;
+  NamedMutexLock& operator=(const NamedMutexLock&) = delete;
+  ~NamedMutexLock() { Release(); }
+
+  void Release() {
+    if (held_) ReleaseMutex(mutex_.Get());
+    held_ = false;
+  }
+
+ private:
+  UniqueKernelHandle mutex_;
+  bool held_ = false;
 };
 
 }  // namespace tockle

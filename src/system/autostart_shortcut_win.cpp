@@ -58,6 +58,27 @@ void CreateAutostartShortcut(const std::wstring& targetFolder, const std::wstrin
   file->Save(path.c_str(), TRUE);
 }
 
+std::wstring AutostartShortcutTarget() {
+  const std::wstring path = AutostartShortcutPath();
+  if (path.empty()) return {};
+  ComPtr<IShellLinkW> link;
+  ComPtr<IPersistFile> file;
+  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                              link.OutPointer())) ||
+      FAILED(link->QueryInterface(IID_IPersistFile, file.OutPointer())) ||
+      FAILED(file->Load(path.c_str(), STGM_READ))) {
+    return {};
+  }
+  wchar_t target[MAX_PATH] = {};
+  if (FAILED(link->GetPath(target, MAX_PATH, nullptr, 0))) return {};
+  return target;
+}
+
+bool SamePath(const std::wstring& one, const std::wstring& other) {
+  return CompareStringOrdinal(one.c_str(), static_cast<int>(one.size()), other.c_str(),
+                              static_cast<int>(other.size()), TRUE) == CSTR_EQUAL;
+}
+
 void DeleteAutostartShortcut() {
   const std::wstring path = AutostartShortcutPath();
   if (!path.empty()) DeleteFileW(path.c_str());

@@ -18,4 +18,10 @@ bool AutostartShortcutExists();
 void CreateAutostartShortcut(const std::wstring& targetFolder, const std::wstring& targetName);
 void DeleteAutostartShortcut();
 
+// The program the shortcut starts; empty when there is none or it cannot be read.
+std::wstring AutostartShortcutTarget();
+
+// Two paths name the same file as Windows compares them: without regard to case.
+bool SamePath(const std::wstring& one, const std::wstring& other);
+
 }  // namespace tockle

@@ -1,5 +1,5 @@
-// The help page is an HTML resource made from the README at build time, so a
-// user who copied nothing but the exe still has it.
+// The help page is an HTML resource made from the Chinese user guide at build
+// time, so a user who copied nothing but the exe still has it.
 #include "system/help_page_win.h"
 
 #include <windows.h>
@@ -43,14 +43,15 @@ std::wstring HelpPagePath() {
   return folder.empty() ? std::wstring() : folder + kHelpFileName;
 }
 
-bool OpenHelpPage() {
+HelpPageOutcome OpenHelpPage() {
   const std::string_view page = HelpResource();
   const std::wstring path = HelpPagePath();
-  if (page.empty() || path.empty()) return false;
-  if (!ReplaceFileAtomically(Utf16(path), page)) return false;
+  if (page.empty() || path.empty() || !ReplaceFileAtomically(Utf16(path), page)) {
+    return HelpPageOutcome::kNotWritten;
+  }
   const auto result = reinterpret_cast<INT_PTR>(
       ShellExecuteW(nullptr, L"open", path.c_str(), nullptr, TemporaryFolder().c_str(), SW_SHOWNORMAL));
-  return result > kShellExecuteErrorLimit;
+  return result > kShellExecuteErrorLimit ? HelpPageOutcome::kOpened : HelpPageOutcome::kNoBrowser;
 }
 
 }  // namespace tockle

@@ -10,7 +10,14 @@ namespace tockle {
 // when the system names no temporary folder.
 std::wstring HelpPagePath();
 
-// False when the page could not be written or the shell could not open it.
-bool OpenHelpPage();
+enum class HelpPageOutcome {
+  kOpened,
+  // No page in the exe, no temporary folder, or the file could not be written there.
+  kNotWritten,
+  // Written, but no program would open it.
+  kNoBrowser,
+};
+
+[[nodiscard]] HelpPageOutcome OpenHelpPage();
 
 }  // namespace tockle

@@ -133,4 +133,16 @@ std::optional<UtcTime> ParseHttpDate(std::string_view value) {
   return time;
 }
 
+// Days from the civil date, counted in 400-year eras so that the leap rules fall out whole.
+int64_t SecondsSinceEpoch(const UtcTime& time) {
+  const int64_t year = time.year - (time.month <= 2 ? 1 : 0);
+  const int64_t era = (year >= 0 ? year : year - 399) / 400;
+  const int64_t yearOfEra = year - era * 400;
+  const int64_t monthFromMarch = (time.month + 9) % 12;
+  const int64_t dayOfYear = (153 * monthFromMarch + 2) / 5 + time.day - 1;
+  const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  const int64_t days = era * 146097 + dayOfEra - 719468;
+  return days * 86400 + time.hour * 3600 + time.minute * 60 + time.second;
+}
+
 }  // namespace tockle

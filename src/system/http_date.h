@@ -2,6 +2,7 @@
 // its IMF-fixdate ("Sun, 06 Nov 1994 08:49:37 GMT") into a UTC date and time.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -29,5 +30,8 @@ std::optional<std::string_view> DateHeaderValue(std::string_view headerBlock);
 // Only the IMF-fixdate form in GMT with a real date and time of day (and the weekday that
 // date has): the clock is set from the result, so anything doubtful gives nothing.
 std::optional<UtcTime> ParseHttpDate(std::string_view value);
+
+// Seconds from 1970-01-01 00:00:00 UTC to `time`.
+int64_t SecondsSinceEpoch(const UtcTime& time);
 
 }  // namespace tockle

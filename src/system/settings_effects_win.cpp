@@ -3,6 +3,7 @@
 // leaves Wine delivering no further clicks to the main window.
 #include "system/settings_effects_win.h"
 
+#include "core/settings.h"
 #include "forms/wide_text_win.h"
 #include "system/autostart_shortcut_win.h"
 #include "system/help_page_win.h"
@@ -12,8 +13,9 @@ namespace tockle {
 namespace {
 
 constexpr wchar_t kHelpErrorCaption[] = L"Tockle";
-constexpr wchar_t kHelpErrorText[] =
-    L"无法打开帮助页面：不能把“Tockle帮助.html”写入临时文件夹，或没有能打开它的浏览器。";
+constexpr wchar_t kHelpNotWrittenText[] = L"无法打开帮助页面：不能把“Tockle帮助.html”写入临时文件夹。";
+constexpr wchar_t kHelpNoBrowserText[] = L"无法打开帮助页面：“Tockle帮助.html”已写入\r\n";
+constexpr wchar_t kHelpNoBrowserAdvice[] = L"\r\n但没有能打开它的浏览器。请安装浏览器，或直接打开这个文件。";
 constexpr wchar_t kNoBalloonTitle[] = L"";
 constexpr DWORD kNoBalloonIcon = 0;
 
@@ -53,6 +55,15 @@ void SettingsEffects::CreateAutostartShortcut() {
 
 void SettingsEffects::DeleteAutostartShortcut() { tockle::DeleteAutostartShortcut(); }
 
+void SettingsEffects::KeepAutostartOnThisProgram() {
+  if (!AutostartShortcutExists()) return;
+  const std::wstring program = executableFolder_ + executableName_;
+  if (SamePath(AutostartShortcutTarget(), program)) return;
+  CreateAutostartShortcut();
+  if (SamePath(AutostartShortcutTarget(), program)) return;
+  ShowError(kAutostartFailureCaption, AutostartFailureText(false));
+}
+
 bool SettingsEffects::AutostartShortcutExists() { return tockle::AutostartShortcutExists(); }
 
 void SettingsEffects::AddTrayIcon() { tray_.Show(); }
@@ -73,8 +84,17 @@ void SettingsEffects::HideMainWindow() { PostMessageW(window_, WM_COMMAND, kComm
 void SettingsEffects::CloseMainWindow() { PostMessageW(window_, WM_CLOSE, 0, 0); }
 
 void SettingsEffects::OpenHelp() {
-  if (OpenHelpPage()) return;
-  ShowError(Utf16(kHelpErrorCaption), Utf16(kHelpErrorText));
+  switch (OpenHelpPage()) {
+    case HelpPageOutcome::kOpened:
+      return;
+    case HelpPageOutcome::kNotWritten:
+      ShowError(Utf16(kHelpErrorCaption), Utf16(kHelpNotWrittenText));
+      return;
+    case HelpPageOutcome::kNoBrowser:
+      ShowError(Utf16(kHelpErrorCaption),
+                Utf16(std::wstring(kHelpNoBrowserText) + HelpPagePath() + kHelpNoBrowserAdvice));
+      return;
+  }
 }
 
 }  // namespace tockle

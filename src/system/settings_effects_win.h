@@ -23,6 +23,10 @@ class SettingsEffects final : public SettingsHost {
   // True when the message was ours.
   bool OnMessage(UINT message);
 
+  // At start: a shortcut left pointing at another copy of the program (its folder moved or
+  // copied) is pointed at this one; a failure is reported as the switch's are.
+  void KeepAutostartOnThisProgram();
+
   void InvertTopmost() override;
   void CreateAutostartShortcut() override;
   void DeleteAutostartShortcut() override;

@@ -1,5 +1,6 @@
 // The online clock check at start: wait, wait for connectivity, ask the servers in turn
-// for their "Date:" header, and set the clock from the first that gives a real time.
+// for their "Date:" header, and set the clock once two of them agree. One server alone,
+// wrong or lying, never moves the clock.
 #pragma once
 
 #include <chrono>
@@ -23,7 +24,25 @@ struct TimeCheckPlan {
   TimeCheckTimings timings;
 };
 
-enum class TimeCheckOutcome { kClockSet, kNoServerAnswered, kStopped };
+// Two answers agree when they differ by the time that passed between them, give or take
+// this; a computer clock as close as this to theirs is left alone.
+constexpr int64_t kClockToleranceMs = 2000;
+
+enum class TimeCheckOutcome {
+  kClockSet,
+  kClockRight,
+  // The servers agreed and the clock is off, but the system would not set it.
+  kClockRefused,
+  kNoAgreement,
+  kNoServerAnswered,
+  kStopped,
+};
+
+struct TimeCheckResult {
+  TimeCheckOutcome outcome = TimeCheckOutcome::kNoServerAnswered;
+  // The servers' time minus the computer's, once they agreed.
+  int64_t offsetSeconds = 0;
+};
 
 // Large public web sites that answer a plain HTTP request on port 80.
 std::vector<TimeServer> DefaultTimeServers();
@@ -36,10 +55,13 @@ std::string FetchReplyHeaders(const TimeServer& server, const TimeCheckTimings& 
 struct TimeCheckSeams {
   ConnectivityProbe& connectivity;
   TcpConnector& connector;
-  ClockSetter& clockSetter;
+  ComputerClock& clock;
   Waiter& waiter;
 };
 
-TimeCheckOutcome RunTimeCheck(const TimeCheckPlan& plan, const TimeCheckSeams& seams);
+TimeCheckResult RunTimeCheck(const TimeCheckPlan& plan, const TimeCheckSeams& seams);
+
+// What the user is told, once, when the clock is off and could not be set.
+std::u16string ClockNotSetText(int64_t offsetSeconds);
 
 }  // namespace tockle

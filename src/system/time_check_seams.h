@@ -1,5 +1,5 @@
 // What the online clock check needs from the system, as small interfaces: the
-// connectivity test, TCP connections, the waiting, and the setting of the clock.
+// connectivity test, TCP connections, the waiting, and the computer's clock.
 #pragma once
 
 #include <chrono>
@@ -58,10 +58,16 @@ class TcpConnector {
                                                  const Waiter& stop) = 0;
 };
 
-class ClockSetter {
+// The computer's clock as the check sees it: read and set in UTC, and a steady count that
+// no setting moves, to time the servers' answers against each other.
+class ComputerClock {
  public:
-  virtual ~ClockSetter() = default;
-  virtual void SetUtc(const UtcTime& time) = 0;
+  virtual ~ComputerClock() = default;
+  // Milliseconds since 1970-01-01 00:00 UTC by the computer's clock.
+  virtual int64_t UtcMilliseconds() = 0;
+  virtual int64_t SteadyMilliseconds() = 0;
+  // False when the system refuses, for want of the right to change the time.
+  [[nodiscard]] virtual bool SetUtc(const UtcTime& time) = 0;
 };
 
 }  // namespace tockle

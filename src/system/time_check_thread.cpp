@@ -4,11 +4,12 @@
 namespace tockle {
 
 TimeCheckThread::TimeCheckThread(TimeCheckPlan plan, ConnectivityProbe& connectivity, TcpConnector& connector,
-                                 ClockSetter& clockSetter)
+                                 ComputerClock& clock, FinishedCallback onFinished)
     : plan_(std::move(plan)),
       connectivity_(connectivity),
       connector_(connector),
-      clockSetter_(clockSetter),
+      clock_(clock),
+      onFinished_(std::move(onFinished)),
       thread_([this] { Run(); }) {}
 
 TimeCheckThread::~TimeCheckThread() {
@@ -19,7 +20,8 @@ TimeCheckThread::~TimeCheckThread() {
 void TimeCheckThread::Run() noexcept {
   // Nothing may leave the thread's entry; a check that fails leaves the clock alone.
   try {
-    RunTimeCheck(plan_, {connectivity_, connector_, clockSetter_, stop_});
+    const TimeCheckResult result = RunTimeCheck(plan_, {connectivity_, connector_, clock_, stop_});
+    if (result.outcome != TimeCheckOutcome::kStopped && onFinished_) onFinished_(result);
   } catch (...) {
   }
   finished_ = true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "system/stop_signal.h"
@@ -12,9 +13,12 @@ namespace tockle {
 
 class TimeCheckThread {
  public:
-  // The seams must outlive this object.
+  using FinishedCallback = std::function<void(const TimeCheckResult&)>;
+
+  // The seams must outlive this object. `onFinished` runs once on the check's thread,
+  // when the check ends by itself.
   TimeCheckThread(TimeCheckPlan plan, ConnectivityProbe& connectivity, TcpConnector& connector,
-                  ClockSetter& clockSetter);
+                  ComputerClock& clock, FinishedCallback onFinished = {});
   ~TimeCheckThread();
   TimeCheckThread(const TimeCheckThread&) = delete;
   TimeCheckThread& operator=(const TimeCheckThread&) = delete;
@@ -27,7 +31,8 @@ class TimeCheckThread {
   const TimeCheckPlan plan_;
   ConnectivityProbe& connectivity_;
   TcpConnector& connector_;
-  ClockSetter& clockSetter_;
+  ComputerClock& clock_;
+  const FinishedCallback onFinished_;
   StopSignal stop_;
   std::atomic<bool> finished_ = false;
   // Last, so that everything the thread uses exists before it starts.

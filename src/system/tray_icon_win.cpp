@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "core/win_handles_win.h"
+#include "forms/menu_picture_win.h"
+#include "system/window_commands_win.h"
 
 namespace tockle {
 
@@ -12,6 +14,7 @@ namespace {
 constexpr DWORD kNotifyIconDataSize = 952;
 static_assert(NOTIFYICONDATAW_V2_SIZE == kNotifyIconDataSize);
 constexpr UINT kBalloonTimeoutMs = 5000;
+constexpr int kMenuPictureSize = 16;
 
 template <std::size_t N>
 void CopyCut(wchar_t (&target)[N], const std::wstring& text) {
@@ -86,6 +89,47 @@ void TrayIcon::Balloon(const std::wstring& text, const std::wstring& title, DWOR
   data.dwInfoFlags = infoFlags;
   data.uTimeout = kBalloonTimeoutMs;
   Shell_NotifyIconW(NIM_MODIFY, &data);
+}
+
+TrayMenu::TrayMenu(HWND window)
+    : window_(window),
+      menu_(CreatePopupMenu()),
+      picture_(MenuPictureFromIcon(L"ICON_DR1", kMenuPictureSize)) {
+  const struct {
+    UINT id;
+    const wchar_t* text;
+  } items[] = {{kCommandShow, L"显示"}, {kCommandHide, L"隐藏"}, {0, nullptr}, {kCommandClose, L"关闭"}};
+  for (const auto& item : items) {
+    if (!item.text) {
+      AppendMenuW(menu_.Get(), MF_SEPARATOR, 0, nullptr);
+      continue;
+    }
+    AppendMenuW(menu_.Get(), MF_STRING, item.id, item.text);
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_BITMAP;
+    info.hbmpItem = picture_.Get();
+    SetMenuItemInfoW(menu_.Get(), item.id, FALSE, &info);
+  }
+}
+
+void TrayMenu::OnCallback(LPARAM lParam) {
+  switch (LOWORD(lParam)) {
+    case WM_LBUTTONDOWN:
+      PostMessageW(window_, WM_COMMAND, IsWindowVisible(window_) ? kCommandHide : kCommandShow, 0);
+      break;
+    case WM_RBUTTONDOWN: {
+      POINT cursor;
+      GetCursorPos(&cursor);
+      // Without the foreground the menu would not close when the user clicks elsewhere.
+      SetForegroundWindow(window_);
+      TrackPopupMenu(menu_.Get(), TPM_LEFTBUTTON, cursor.x, cursor.y, 0, window_, nullptr);
+      PostMessageW(window_, WM_NULL, 0, 0);
+      break;
+    }
+    default:
+      break;
+  }
 }
 
 }  // namespace tockle

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "core/win_handles_win.h"
+
 namespace tockle {
 
 class TrayIcon {
@@ -38,6 +40,24 @@ class TrayIcon {
   std::wstring tip_;
   bool shown_ = false;
   UINT taskbarCreated_;
+};
+
+// The tray icon's popup menu ("显示", "隐藏", "关闭") and what clicks on the icon do; the
+// commands go to the window as WM_COMMAND.
+class TrayMenu {
+ public:
+  explicit TrayMenu(HWND window);
+  TrayMenu(const TrayMenu&) = delete;
+  TrayMenu& operator=(const TrayMenu&) = delete;
+
+  // The icon's callback message: a left click shows or hides the window, a right click
+  // opens the menu at the pointer.
+  void OnCallback(LPARAM lParam);
+
+ private:
+  HWND window_;
+  UniqueMenu menu_;
+  UniqueBitmap picture_;
 };
 
 }  // namespace tockle

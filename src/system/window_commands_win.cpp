@@ -7,6 +7,32 @@
 
 namespace tockle {
 
+namespace {
+
+HWND escapeTarget = nullptr;
+
+LRESULT CALLBACK EscapeKeyHook(int code, WPARAM wParam, LPARAM lParam) noexcept {
+  // Only while the main window is active: Esc in a message box or an editor belongs to that window.
+  if (code == HC_ACTION && wParam == VK_ESCAPE && escapeTarget && GetActiveWindow() == escapeTarget) {
+    const bool keyDown = (lParam & (1u << 31)) == 0;
+    if (keyDown) PostMessageW(escapeTarget, kEscapePressed, 0, 0);
+    return 1;
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
+
+bool CatchEscapeKey(WindowHooks& hooks, HWND window) {
+  escapeTarget = window;
+  return hooks.AddThreadHook(WH_KEYBOARD, EscapeKeyHook);
+}
+
+void StopCatchingEscapeKey(WindowHooks& hooks) {
+  hooks.RemoveAll();
+  escapeTarget = nullptr;
+}
+
 bool WindowCommands::Run(WORD command) {
   switch (command) {
     case kCommandShow:

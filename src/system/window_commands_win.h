@@ -5,6 +5,7 @@
 
 #include "core/app_data.h"
 #include "core/data_file.h"
+#include "forms/window_hooks_win.h"
 #include "system/tray_icon_win.h"
 
 namespace tockle {
@@ -14,6 +15,15 @@ enum WindowCommand : WORD {
   kCommandHide = 8002,
   kCommandClose = 8003,
 };
+
+// Posted to the main window when Esc goes down while it is the active window.
+inline constexpr UINT kEscapePressed = WM_APP + 10;
+
+// Catches Esc for `window` with a keyboard hook on this thread, held by `hooks`. The hook
+// procedure has no context of its own, so there is one such window per process; stopping
+// forgets it, before the window goes.
+bool CatchEscapeKey(WindowHooks& hooks, HWND window);
+void StopCatchingEscapeKey(WindowHooks& hooks);
 
 class WindowCommands {
  public:

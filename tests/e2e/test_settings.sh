@@ -83,7 +83,7 @@ click_client "${HELP_BUTTON[@]}"
 wine_env_wait_for "$WAIT_SECONDS" browser_opened_help || fail "the browser was not asked to open the help page"
 help_page=$(find "$WINEPREFIX/drive_c" -name 'Tockle帮助.html' | head -n 1)
 [[ -n "$help_page" ]] || fail "no help page in the temp folder"
-grep -q '<h2>Settings</h2>' "$help_page" || fail "the help page lacks the README's settings section"
+grep -q '<h2>设置</h2>' "$help_page" || fail "the help page lacks the user guide's settings section (in Chinese)"
 grep -q 'src="data:image/png;base64,' "$help_page" || fail "the help page carries no pictures"
 [[ "$(md5sum <"$DATA_FILE")" == "$before_help" ]] || fail "the help button changed the data file"
 

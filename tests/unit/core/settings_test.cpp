@@ -259,5 +259,48 @@ TEST(Settings, CloseButtonEndsTheProgramOrHidesWithABalloon) {
   }
 }
 
+TEST(Settings, EscapeHidesOnlyWhileATrayIconCanBringTheWindowBack) {
+  const struct {
+    bool closeHides;
+    bool trayIcon;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {false, true, {"hide window"}},
+      {true, true, {"hide window"}},
+      {false, false, {"close window"}},
+      {true, false, {"remove tray icon", "hide window", "balloon"}},
+  };
+  for (const auto& row : cases) {
+    AppSettings settings = BuiltInSettings();
+    SetOptionState(settings, kOptionCloseHides, row.closeHides);
+    SetOptionState(settings, kOptionTrayIcon, row.trayIcon);
+    FakeSettingsHost host;
+    PressEscape(settings, host);
+    EXPECT_EQ(host.calls, row.calls) << row.closeHides << row.trayIcon;
+  }
+}
+
+TEST(Settings, AWindowLeftHiddenShowsAtStartWhenThereIsNoTrayIcon) {
+  const struct {
+    const char* shownKey;
+    bool trayIcon;
+    bool shown;
+  } cases[] = {
+      {"", true, true},
+      {"", false, true},
+      {"显示=1\r\n", true, true},
+      {"显示=0\r\n", true, false},
+      {"显示=0\r\n", false, true},
+  };
+  for (const auto& row : cases) {
+    test::TempFolder folder;
+    test::WriteBytes(folder.path() / "d.ini", Gbk(u"[设置]\r\n" + Utf8ToUtf16(row.shownKey)));
+    AppSettings settings = BuiltInSettings();
+    SetOptionState(settings, kOptionTrayIcon, row.trayIcon);
+    EXPECT_EQ(ShowWindowAtStart(settings, DataFile(folder.File(u"d.ini")).Snapshot()), row.shown)
+        << row.shownKey << row.trayIcon;
+  }
+}
+
 }  // namespace
 }  // namespace tockle

@@ -123,5 +123,18 @@ TEST(ReplyHeadersTest, BlockLargerThanTheLimitIsCutAndADateBeyondItIsNotSeen) {
   EXPECT_EQ(DateHeaderValue(headers.Received()), std::nullopt);
 }
 
+TEST(SecondsSinceEpochTest, CountsLeapDaysAndCenturies) {
+  const struct {
+    UtcTime time;
+    int64_t seconds;
+  } cases[] = {
+      {{1970, 1, 1, 0, 0, 0}, 0},
+      {{2000, 2, 29, 23, 59, 59}, 951868799},
+      {{2026, 12, 7, 1, 23, 45}, 1796606625},
+      {{2100, 3, 1, 0, 0, 0}, 4107542400},
+  };
+  for (const auto& row : cases) EXPECT_EQ(SecondsSinceEpoch(row.time), row.seconds) << row.seconds;
+}
+
 }  // namespace
 }  // namespace tockle

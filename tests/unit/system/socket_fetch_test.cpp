@@ -46,16 +46,19 @@ TEST(SocketFetchTest, DeadServersAreSkippedUntilOneGivesARealTime) {
   LoopbackServer silent(ServerManner::kSilent);
   LoopbackServer undated(ServerManner::kWholeReply, kUndatedReply);
   LoopbackServer dated(ServerManner::kByteByByte, kDatedReply);
+  LoopbackServer alsoDated(ServerManner::kWholeReply, kDatedReply);
   const TimeCheckPlan plan{{{kLoopback, LoopbackServer::ClosedPort()},
                             {kLoopback, silent.Port()},
                             {kLoopback, undated.Port()},
-                            {kLoopback, dated.Port()}},
+                            {kLoopback, dated.Port()},
+                            {kLoopback, alsoDated.Port()}},
                            kShortTimings};
   test::CountingConnectivity connectivity(0);
   const std::unique_ptr<TcpConnector> connector = MakeSocketConnector();
-  test::RecordingClockSetter setter;
+  test::FakeComputerClock setter;
   StopSignal waiter;
-  EXPECT_EQ(RunTimeCheck(plan, {connectivity, *connector, setter, waiter}), TimeCheckOutcome::kClockSet);
+  EXPECT_EQ(RunTimeCheck(plan, {connectivity, *connector, setter, waiter}).outcome,
+            TimeCheckOutcome::kClockSet);
   EXPECT_EQ(silent.Connections(), 1);
   EXPECT_EQ(undated.Connections(), 1);
   EXPECT_EQ(setter.Times(), (std::vector<UtcTime>{{2026, 12, 7, 1, 23, 45}}));
@@ -65,10 +68,25 @@ using TimeCheckThreadTest = test::TimeCheckThreadFixture;
 
 TEST_F(TimeCheckThreadTest, SetsTheClockAndFinishes) {
   LoopbackServer dated(ServerManner::kWholeReply, kDatedReply);
-  auto thread = Start({{{kLoopback, dated.Port()}}, kShortTimings}, 2);
+  LoopbackServer alsoDated(ServerManner::kByteByByte, kDatedReply);
+  auto thread = Start({{{kLoopback, dated.Port()}, {kLoopback, alsoDated.Port()}}, kShortTimings}, 2);
   ASSERT_TRUE(test::WaitUntil([&] { return thread->Finished(); }));
   EXPECT_EQ(connectivity_->questions, 3);
-  EXPECT_EQ(setter_.Times(), (std::vector<UtcTime>{{2026, 12, 7, 1, 23, 45}}));
+  EXPECT_EQ(setter_->Times(), (std::vector<UtcTime>{{2026, 12, 7, 1, 23, 45}}));
+  ASSERT_EQ(Results().size(), 1u);
+  EXPECT_EQ(Results()[0].outcome, TimeCheckOutcome::kClockSet);
+}
+
+TEST_F(TimeCheckThreadTest, ARefusedClockIsReportedOnceWithHowFarItIsOff) {
+  LoopbackServer dated(ServerManner::kWholeReply, kDatedReply);
+  auto thread = Start({{{kLoopback, dated.Port()}, {kLoopback, dated.Port()}}, kShortTimings}, 0, true);
+  ASSERT_TRUE(test::WaitUntil([&] { return thread->Finished(); }));
+  EXPECT_EQ(setter_->Times().size(), 1u);
+  const std::vector<TimeCheckResult> results = Results();
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].outcome, TimeCheckOutcome::kClockRefused);
+  // The fake computer clock stands at 1970.
+  EXPECT_EQ(results[0].offsetSeconds, 1796606625);
 }
 
 TEST_F(TimeCheckThreadTest, OfflineKeepsAskingAndNeverSetsTheClock) {
@@ -78,7 +96,7 @@ TEST_F(TimeCheckThreadTest, OfflineKeepsAskingAndNeverSetsTheClock) {
   EXPECT_FALSE(thread->Finished());
   EXPECT_TRUE(StopsPromptly(std::move(thread)));
   EXPECT_EQ(dated.Connections(), 0);
-  EXPECT_TRUE(setter_.Times().empty());
+  EXPECT_TRUE(setter_->Times().empty());
 }
 
 TEST_F(TimeCheckThreadTest, QuittingDuringTheFirstWaitEndsPromptly) {

@@ -1,5 +1,5 @@
 // Test doubles for the clock check's seams: scripted servers, connectivity and waits,
-// and a clock setter that only records.
+// and a computer clock that only records.
 #pragma once
 
 #include <algorithm>
@@ -96,19 +96,38 @@ class RecordingWaiter : public Waiter {
   const size_t waitsBeforeStop_;
 };
 
-class RecordingClockSetter : public ClockSetter {
+// A computer clock that only records what it is set to: it reads a fixed UTC time, gives
+// steady readings from a script (the last one repeats), and may refuse to be set.
+class FakeComputerClock : public ComputerClock {
  public:
-  void SetUtc(const UtcTime& time) override {
+  explicit FakeComputerClock(int64_t utcMs = 0, std::vector<int64_t> steadyReadings = {0},
+                             bool refuses = false)
+      : utcMs_(utcMs), steadyReadings_(std::move(steadyReadings)), refuses_(refuses) {}
+
+  int64_t UtcMilliseconds() override { return utcMs_; }
+  int64_t SteadyMilliseconds() override {
+    const std::lock_guard lock(mutex_);
+    const int64_t reading = steadyReadings_[std::min(nextReading_, steadyReadings_.size() - 1)];
+    ++nextReading_;
+    return reading;
+  }
+  bool SetUtc(const UtcTime& time) override {
     const std::lock_guard lock(mutex_);
     times_.push_back(time);
+    return !refuses_;
   }
+  // Every time it was asked to take, refused or not.
   std::vector<UtcTime> Times() const {
     const std::lock_guard lock(mutex_);
     return times_;
   }
 
  private:
+  const int64_t utcMs_;
+  const std::vector<int64_t> steadyReadings_;
+  const bool refuses_;
   mutable std::mutex mutex_;
+  size_t nextReading_ = 0;
   std::vector<UtcTime> times_;
 };
 

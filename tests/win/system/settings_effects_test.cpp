@@ -228,12 +228,46 @@ TEST_F(SettingsEffectsTest, AShortcutThatCannotBeRemovedShowsTheMessageAndKeepsT
   EXPECT_EQ(StoredKey(), Option(u"1|开机启动软件"));
 }
 
+std::wstring SystemFolder() {
+  wchar_t folder[MAX_PATH] = {};
+  GetSystemDirectoryW(folder, MAX_PATH);
+  return std::wstring(folder) + L"\\";
+}
+
+// The shortcut of a copy of the program that has since moved: it starts another executable.
+void MakeShortcutToAnotherProgram() { CreateAutostartShortcut(SystemFolder(), L"notepad.exe"); }
+
+TEST_F(SettingsEffectsTest, AtStartAShortcutToAnotherCopyIsPointedAtThisOne) {
+  MakeShortcutToAnotherProgram();
+  ASSERT_TRUE(SamePath(AutostartShortcutTarget(), SystemFolder() + L"notepad.exe"));
+  effects_->KeepAutostartOnThisProgram();
+  const LinkContents link = ReadLink(AutostartShortcutPath());
+  EXPECT_EQ(link.target, ThisExecutable());
+  EXPECT_EQ(link.workingDirectory, folder_);
+}
+
+TEST_F(SettingsEffectsTest, AtStartAShortcutThatCannotBeRepointedShowsTheAddingMessage) {
+  MakeShortcutToAnotherProgram();
+  // Held open without sharing writes, the file cannot be replaced.
+  HANDLE held = CreateFileW(AutostartShortcutPath().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  UniqueKernelHandle holding(held);
+  effects_->KeepAutostartOnThisProgram();
+  std::wstring text;
+  ShowTheBoxAndPressIt(text);
+  holding.Reset();
+  EXPECT_EQ(text.substr(0, 8), L"增加开机启动失败");
+  EXPECT_TRUE(SamePath(AutostartShortcutTarget(), SystemFolder() + L"notepad.exe"));
+}
+
 // This test program carries no help resource, as if the page could not be written.
 TEST_F(SettingsEffectsTest, HelpThatCannotBeOpenedIsReportedInATockleBox) {
   effects_->OpenHelp();
   std::wstring text;
   ShowTheBoxAndPressIt(text, L"Tockle");
   EXPECT_NE(text.find(L"Tockle帮助.html"), std::wstring::npos) << "the box names the page";
+  EXPECT_NE(text.find(L"写入临时文件夹"), std::wstring::npos) << "the box says writing the page failed";
   EXPECT_EQ(StoredKey(), "none") << "the help button writes nothing";
 }
 

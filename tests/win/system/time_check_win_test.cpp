@@ -63,17 +63,28 @@ TEST_F(TimeCheckThreadWinTest, DeadServersAreSkippedUntilOneGivesARealTime) {
   Server silent(ServerManner::kSilent);
   Server undated(ServerManner::kWholeReply, kUndatedReply);
   Server dated(ServerManner::kByteByByte, kDatedReply);
+  Server alsoDated(ServerManner::kWholeReply, kDatedReply);
   auto thread = Start({{{kLoopback, Server::ClosedPort()},
                         {kLoopback, silent.Port()},
                         {kLoopback, undated.Port()},
-                        {kLoopback, dated.Port()}},
+                        {kLoopback, dated.Port()},
+                        {kLoopback, alsoDated.Port()}},
                        kShortTimings},
                       2);
   ASSERT_TRUE(PumpUntil([&] { return thread->Finished(); }, 30000));
   EXPECT_EQ(connectivity_->questions, 3);
   EXPECT_EQ(silent.Connections(), 1);
   EXPECT_EQ(undated.Connections(), 1);
-  EXPECT_EQ(setter_.Times(), std::vector<UtcTime>{kYearEnd});
+  EXPECT_EQ(setter_->Times(), std::vector<UtcTime>{kYearEnd});
+}
+
+TEST_F(TimeCheckThreadWinTest, ARefusedClockIsReportedOnce) {
+  Server dated(ServerManner::kWholeReply, kDatedReply);
+  auto thread = Start({{{kLoopback, dated.Port()}, {kLoopback, dated.Port()}}, kShortTimings}, 0, true);
+  ASSERT_TRUE(PumpUntil([&] { return thread->Finished(); }, 30000));
+  const std::vector<TimeCheckResult> results = Results();
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].outcome, TimeCheckOutcome::kClockRefused);
 }
 
 TEST_F(TimeCheckThreadWinTest, OfflineKeepsAskingAndNeverSetsTheClock) {
@@ -83,7 +94,7 @@ TEST_F(TimeCheckThreadWinTest, OfflineKeepsAskingAndNeverSetsTheClock) {
   EXPECT_FALSE(thread->Finished());
   EXPECT_TRUE(StopsPromptly(std::move(thread)));
   EXPECT_EQ(dated.Connections(), 0);
-  EXPECT_TRUE(setter_.Times().empty());
+  EXPECT_TRUE(setter_->Times().empty());
 }
 
 TEST_F(TimeCheckThreadWinTest, QuittingDuringTheFirstWaitEndsPromptly) {

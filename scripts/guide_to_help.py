@@ -1,20 +1,18 @@
 #!/usr/bin/env python3
-"""Turns the user part of README.md (between the help markers) into one
-self-contained HTML page, pictures embedded, for Tockle's help resource.
+"""Turns the Chinese user guide (docs/help.zh.md) into one self-contained HTML
+page, pictures embedded, for Tockle's help resource.
 
-Usage: readme_to_help.py README.md OUTPUT.html
+Usage: guide_to_help.py GUIDE.md OUTPUT.html
 
-Only the Markdown the README uses is understood: headings, paragraphs, "-"
-lists, **bold**, `code`, [links](url) and ![pictures](path).
+Only the Markdown the guide uses is understood: headings, paragraphs, "-"
+lists, **bold**, `code`, [links](url) and ![pictures](path), the pictures'
+paths taken from the guide's folder.
 """
 import base64
 import html
 import pathlib
 import re
 import sys
-
-BEGIN = "<!-- help:begin -->"
-END = "<!-- help:end -->"
 
 STYLE = """
 body { font-family: "Microsoft YaHei", "WenQuanYi Micro Hei", sans-serif; max-width: 46em;
@@ -30,7 +28,7 @@ code { background: #f2f2f2; padding: 0 .25em; }
 def picture(alt, source, base):
     path = (base / source).resolve()
     if not path.is_file():
-        print(f"readme_to_help: no picture {source}; left out", file=sys.stderr)
+        print(f"guide_to_help: no picture {source}; left out", file=sys.stderr)
         return ""
     data = base64.b64encode(path.read_bytes()).decode("ascii")
     return (f'<span class="shot"><img src="data:image/png;base64,{data}" alt="{html.escape(alt)}">'
@@ -50,12 +48,6 @@ def inline(text, base):
     text = re.sub(r"\*\*([^*]+)\*\*", r"<strong>\1</strong>", text)
     text = re.sub(r"\[([^\]]+)\]\(([^)]+)\)", r'<a href="\2">\1</a>', text)
     return re.sub(r"\0(\d+)\0", lambda m: pictures[int(m.group(1))], text)
-
-
-def user_part(readme):
-    if BEGIN not in readme or END not in readme:
-        sys.exit("readme_to_help: the help markers are missing from the README")
-    return readme.split(BEGIN, 1)[1].split(END, 1)[0]
 
 
 def convert(markdown, base):
@@ -96,8 +88,8 @@ def convert(markdown, base):
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
-    readme = pathlib.Path(sys.argv[1])
-    body = convert(user_part(readme.read_text(encoding="utf-8")), readme.parent)
+    guide = pathlib.Path(sys.argv[1])
+    body = convert(guide.read_text(encoding="utf-8"), guide.parent)
     page = ('<!DOCTYPE html>\n<html lang="zh-CN">\n<head>\n<meta charset="utf-8">\n'
             f"<title>Tockle 帮助</title>\n<style>{STYLE}</style>\n</head>\n<body>\n"
             f"<h1>Tockle 帮助</h1>\n{body}\n</body>\n</html>\n")
