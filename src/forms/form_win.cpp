@@ -11,6 +11,8 @@ namespace tockle {
 namespace {
 
 constexpr wchar_t kObjectProperty[] = L"FCP_TYPE_PTR";
+// A form created without a class name gets this prefix and a running number.
+constexpr wchar_t kGeneratedClassPrefix[] = L"ZarWindowClass";
 
 void InitCommonControlsOnce() {
   static const bool done = [] {
@@ -23,7 +25,7 @@ void InitCommonControlsOnce() {
 
 std::wstring GeneratedClassName() {
   static int counter = 0;
-  return L"ZarWindowClass" + std::to_wstring(++counter);
+  return kGeneratedClassPrefix + std::to_wstring(++counter);
 }
 
 bool RegisterFormClass(const std::wstring& className, WNDPROC procedure) {

@@ -11,6 +11,6 @@ namespace tockle {
 std::wstring HelpPagePath();
 
 // False when the page could not be written or the shell could not open it.
-bool OpenHelpPage();
+[[nodiscard]] bool OpenHelpPage();
 
 }  // namespace tockle
