@@ -35,6 +35,7 @@ fi
 class_of() { [[ $1 == minimal_window.exe ]] && echo TockleMinimalWindow || echo TockleClock; }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+fastest() { sort -g | head -n 1; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 # in_round_order ROUND: the programs, turned by one place each round so none always goes first.
 in_round_order() {
@@ -53,15 +54,18 @@ for ((round = 1; round <= rounds; round++)); do
   done
   echo "$line"
 done
-declare -A paint_median=()
-for program in "${programs[@]}"; do
-  paint_median[$program]=$(printf '%s\n' ${paint_times[$program]} | median)
-done
-minimal_paint=${paint_median[minimal_window.exe]}
-echo "  median: minimal window $minimal_paint ms"
-for program in "${programs[@]}"; do
-  [[ $program == minimal_window.exe ]] && continue
-  echo "  median: $program ${paint_median[$program]} ms, ratio $(ratio "${paint_median[$program]}" "$minimal_paint")"
+# The fastest round shows the start itself when other work on the machine slows some rounds.
+for summary in median fastest; do
+  declare -A paint_summary=()
+  for program in "${programs[@]}"; do
+    paint_summary[$program]=$(printf '%s\n' ${paint_times[$program]} | $summary)
+  done
+  minimal_paint=${paint_summary[minimal_window.exe]}
+  echo "  $summary: minimal window $minimal_paint ms"
+  for program in "${programs[@]}"; do
+    [[ $program == minimal_window.exe ]] && continue
+    echo "  $summary: $program ${paint_summary[$program]} ms, ratio $(ratio "${paint_summary[$program]}" "$minimal_paint")"
+  done
 done
 
 # spawn EXE: starts the exe from the run folder and waits for its window.
