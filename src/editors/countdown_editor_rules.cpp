@@ -10,13 +10,14 @@ namespace {
 
 constexpr std::u16string_view kDuplicateDuration = u"你设置的时间已经存在了，不需要重复增加。";
 
-int Held(int value, NumberRange range) { return std::clamp(value, range.lowest, range.highest); }
+int ClampedTo(int value, NumberRange range) { return std::clamp(value, range.lowest, range.highest); }
 
 }  // namespace
 
 int32_t CountdownSeconds(const CountdownEditorFields& fields) {
-  return Held(fields.hours, kCountdownHourRange) * 3600 + Held(fields.minutes, kCountdownMinuteRange) * 60 +
-         Held(fields.seconds, kCountdownSecondRange);
+  return ClampedTo(fields.hours, kCountdownHourRange) * 3600 +
+         ClampedTo(fields.minutes, kCountdownMinuteRange) * 60 +
+         ClampedTo(fields.seconds, kCountdownSecondRange);
 }
 
 EditorOutcome ConfirmCountdown(AppData& data, DataFile& file, const Clock& clock,
