@@ -7,8 +7,16 @@ endif()
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
 add_link_options(-static -static-libgcc -static-libstdc++)
 
-set(TOCKLE_WIN_LIBS gdiplus comctl32 winmm ws2_32 shell32 shlwapi ole32 oleaut32 uuid wininet gdi32 user32
-                    kernel32)
+# What the first paint does not need is loaded at its first use: the clock check's network
+# DLLs, the sound DLL, the shell's (tray icon, shortcut, help page, reminder picture) and
+# the common controls (the editors' fields).
+include(${PROJECT_SOURCE_DIR}/cmake/delay_load.cmake)
+set(TOCKLE_DELAY_LOADED wininet ws2_32 winmm shell32 shlwapi comctl32)
+set(TOCKLE_WIN_LIBS gdiplus ole32 oleaut32 uuid gdi32 user32 kernel32)
+foreach(name ${TOCKLE_DELAY_LOADED})
+  tockle_delay_load_library(${name} delay_library)
+  list(APPEND TOCKLE_WIN_LIBS ${delay_library})
+endforeach()
 foreach(name ${TOCKLE_SUBSYSTEMS})
   get_target_property(kind tockle_${name} TYPE)
   if(kind STREQUAL "INTERFACE_LIBRARY")
@@ -39,6 +47,16 @@ target_include_directories(Tockle PRIVATE ${help_page_dir})
 target_link_options(Tockle PRIVATE -municode)
 target_link_libraries(Tockle PRIVATE tockle_reminders tockle_editors tockle_system tockle_forms)
 set_target_properties(Tockle PROPERTIES OUTPUT_NAME Tockle)
+# The shipped exe carries no debug information (the static runtime brings about half a
+# megabyte); it is kept beside it in Tockle.exe.debug, which debuggers find by the link.
+add_custom_command(
+  TARGET Tockle POST_BUILD
+  COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE_NAME:Tockle> $<TARGET_FILE_NAME:Tockle>.debug
+  COMMAND ${CMAKE_STRIP} --strip-all $<TARGET_FILE_NAME:Tockle>
+  COMMAND ${CMAKE_OBJCOPY} --add-gnu-debuglink=$<TARGET_FILE_NAME:Tockle>.debug $<TARGET_FILE_NAME:Tockle>
+  WORKING_DIRECTORY $<TARGET_FILE_DIR:Tockle>
+  COMMENT "Moving the debug information of Tockle.exe into Tockle.exe.debug"
+  VERBATIM)
 set_source_files_properties(${PROJECT_SOURCE_DIR}/resources/tockle.rc PROPERTIES
   OBJECT_DEPENDS "${PROJECT_SOURCE_DIR}/resources/tockle.manifest;${PROJECT_SOURCE_DIR}/resources/images/app.ico;${PROJECT_SOURCE_DIR}/resources/images/tray.ico;${PROJECT_SOURCE_DIR}/resources/images/clock128.png;${PROJECT_SOURCE_DIR}/resources/sounds/alarm.wav;${PROJECT_SOURCE_DIR}/resources/sounds/countdown.wav;${PROJECT_SOURCE_DIR}/resources/sounds/birthday.wav;${PROJECT_SOURCE_DIR}/resources/sounds/schedule.wav;${help_page}")
 

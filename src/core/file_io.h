@@ -13,7 +13,7 @@
 namespace tockle {
 
 // Nothing when the file is missing or unreadable.
-std::optional<std::string> ReadWholeFile(const std::u16string& path);
+[[nodiscard]] std::optional<std::string> ReadWholeFile(const std::u16string& path);
 
 // Tells a missing file from one that exists but cannot be read.
 bool PathExists(const std::u16string& path);
@@ -23,7 +23,7 @@ bool PathExists(const std::u16string& path);
 // interruption leaves the old or the new contents. A read-only target counts as
 // a failure, as on Windows. Returns false, with the old file untouched and the
 // temporary file removed, when any step fails.
-bool ReplaceFileAtomically(const std::u16string& path, std::string_view contents);
+[[nodiscard]] bool ReplaceFileAtomically(const std::u16string& path, std::string_view contents);
 
 // The names (not paths) of the files in a folder; empty when it cannot be listed.
 std::vector<std::u16string> FileNamesIn(const std::u16string& folder);
@@ -42,9 +42,9 @@ std::optional<uint32_t> TemporaryFileOwner(std::u16string_view fileName, std::u1
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  virtual std::optional<std::string> Read(const std::u16string& path);
+  [[nodiscard]] virtual std::optional<std::string> Read(const std::u16string& path);
   virtual bool Exists(const std::u16string& path);
-  virtual bool Replace(const std::u16string& path, std::string_view contents);
+  [[nodiscard]] virtual bool Replace(const std::u16string& path, std::string_view contents);
   virtual std::vector<std::u16string> FileNamesIn(const std::u16string& folder);
   virtual bool Remove(const std::u16string& path);
   virtual uint32_t CurrentProcessId();

@@ -144,14 +144,14 @@ IniDocument::IniDocument(std::string_view bytes) : encoding_(EncodingOf(bytes)) 
   lineEnd_ = Encoded(lfAlone ? u"\n" : u"\r\n");
 }
 
-IniDocument::Line IniDocument::MadeLine(std::u16string text) {
+IniDocument::Line IniDocument::EditedLine(std::u16string text) {
   Line line;
-  line.made = std::move(text);
+  line.editedText = std::move(text);
   return line;
 }
 
 std::u16string_view IniDocument::TextOf(const Line& line) const {
-  if (line.bytesSize == 0) return line.made;
+  if (line.bytesSize == 0) return line.editedText;
   return std::u16string_view(text_).substr(line.textStart, line.textSize);
 }
 
@@ -196,17 +196,17 @@ void IniDocument::SetValue(std::u16string_view section, std::u16string_view key,
     for (std::size_t i = span.header + 1; i < span.end; ++i) {
       const auto entry = ParseKeyLine(TextOf(lines_[i]));
       if (!entry || !SameName(entry->key, Trim(key))) continue;
-      if (entry->value != Trim(value)) lines_[i] = MadeLine(EntryLine(entry->key, value));
+      if (entry->value != Trim(value)) lines_[i] = EditedLine(EntryLine(entry->key, value));
       return;
     }
   }
   if (spans.empty()) {
-    lines_.push_back(MadeLine(HeaderLine(section)));
-    lines_.push_back(MadeLine(EntryLine(key, value)));
+    lines_.push_back(EditedLine(HeaderLine(section)));
+    lines_.push_back(EditedLine(EntryLine(key, value)));
     return;
   }
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(spans.front().end),
-                MadeLine(EntryLine(key, value)));
+                EditedLine(EntryLine(key, value)));
 }
 
 void IniDocument::RemoveSection(std::u16string_view section) {
@@ -228,10 +228,10 @@ void IniDocument::RemoveSection(std::u16string_view section) {
 }
 
 void IniDocument::AppendSection(std::u16string_view section, std::u16string_view entryLines) {
-  lines_.push_back(MadeLine(HeaderLine(section)));
+  lines_.push_back(EditedLine(HeaderLine(section)));
   while (!entryLines.empty()) {
     const auto end = entryLines.find(u'\n');
-    lines_.push_back(MadeLine(std::u16string(entryLines.substr(0, end))));
+    lines_.push_back(EditedLine(std::u16string(entryLines.substr(0, end))));
     entryLines.remove_prefix(end == std::u16string_view::npos ? entryLines.size() : end + 1);
   }
 }
@@ -276,14 +276,15 @@ std::string IniDocument::Encoded(std::u16string_view text) const {
 
 std::string IniDocument::Bytes() const {
   std::size_t size = mark_.size();
-  for (const auto& line : lines_) size += line.bytesSize == 0 ? 2 * line.made.size() + 4 : line.bytesSize + 4;
+  for (const auto& line : lines_)
+    size += line.bytesSize == 0 ? 2 * line.editedText.size() + 4 : line.bytesSize + 4;
   std::string bytes;
   bytes.reserve(size);
   bytes += mark_;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const Line& line = lines_[i];
     if (line.bytesSize == 0) {
-      bytes += Encoded(line.made);
+      bytes += Encoded(line.editedText);
       bytes += lineEnd_;
       continue;
     }

@@ -21,7 +21,6 @@ class IniDocument {
   // Lines end at LF, with or without CR before it, as the profile API reads them.
   explicit IniDocument(std::string_view bytes);
 
-  FileEncoding Encoding() const { return encoding_; }
   std::size_t LineCount() const { return lines_.size(); }
   // A line's text without its line end, decoded from the file's encoding.
   std::u16string_view LineText(std::size_t index) const;
@@ -54,9 +53,9 @@ class IniDocument {
     std::size_t textSize = 0;
     std::size_t bytesStart = 0;
     std::size_t bytesSize = 0;  // with the line end; 0 for a line an edit made
-    std::u16string made;
+    std::u16string editedText;
   };
-  static Line MadeLine(std::u16string text);
+  static Line EditedLine(std::u16string text);
   std::u16string_view TextOf(const Line& line) const;
   std::string_view BytesOf(const Line& line) const;
   // Index of each section's header line and of the line after its last entry.

@@ -47,7 +47,7 @@ std::u16string AutostartFailureText(bool removing);
 
 // Carries out the option's immediate effect, then flips its state and writes its
 // key. Returns false, changing and writing nothing, when the effect failed.
-bool ToggleOption(AppSettings& settings, int index, DataFile& file, SettingsHost& host);
+[[nodiscard]] bool ToggleOption(AppSettings& settings, int index, DataFile& file, SettingsHost& host);
 
 // The settings page's close button: ends the program, or, with "点关闭按钮为隐藏"
 // on, hides the window and leaves a balloon on the tray icon to bring it back.

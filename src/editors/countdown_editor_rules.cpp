@@ -11,14 +11,14 @@ namespace {
 
 constexpr std::u16string_view kDuplicateDuration = u"你设置的时间已经存在了，不需要重复增加。";
 
-int Held(int value, NumberRange range) { return std::clamp(value, range.lowest, range.highest); }
+int ClampedTo(int value, NumberRange range) { return std::clamp(value, range.lowest, range.highest); }
 
 }  // namespace
 
 int32_t CountdownSeconds(const CountdownEditorFields& fields) {
-  return static_cast<int32_t>(Held(fields.hours, kCountdownHourRange) * kSecondsPerHour +
-                              Held(fields.minutes, kCountdownMinuteRange) * kSecondsPerMinute +
-                              Held(fields.seconds, kCountdownSecondRange));
+  return static_cast<int32_t>(ClampedTo(fields.hours, kCountdownHourRange) * kSecondsPerHour +
+                              ClampedTo(fields.minutes, kCountdownMinuteRange) * kSecondsPerMinute +
+                              ClampedTo(fields.seconds, kCountdownSecondRange));
 }
 
 EditorOutcome ConfirmCountdown(AppData& data, DataFile& file, const Clock& clock,

@@ -24,7 +24,8 @@ class EditorDialog : public Form, public EditorPrompts {
  protected:
   // A captioned popup with a close box and the program's icon, owned by `owner`;
   // the size is in layout units.
-  bool CreateEditorWindow(HWND owner, const wchar_t* className, std::wstring caption, int width, int height);
+  [[nodiscard]] bool CreateEditorWindow(HWND owner, const wchar_t* className, std::wstring caption, int width,
+                                        int height);
   // Centred over its owner inside the work area, then shown modal until it closes.
   void Run(HWND firstFocus);
   void Finish(EditorOutcome outcome);

@@ -16,7 +16,7 @@ uint32_t SwapRedBlue(uint32_t colour) {
 
 uint32_t ResolveColor(uint32_t encoded, uint32_t defaultColor, const SystemColorLookup& systemColor) {
   if (!IsSystemColor(encoded)) return encoded & kLowBits;
-  const uint32_t index = encoded >> 24;
+  const uint32_t index = SystemColorIndex(encoded);
   if (index == kDefaultColorIndex) return defaultColor & kLowBits;
   if (index <= kLastSystemIndex) return systemColor(static_cast<int>(index)) & kLowBits;
   return kSystemColorMarker;

@@ -11,8 +11,20 @@ namespace {
 constexpr int kBoldWeight = 700;
 constexpr int kRegularWeight = 400;
 
+// The common controls are set up before the first control, not the first form: the main
+// window has none, and a start that shows only it need not load the library.
+void InitCommonControlsOnce() {
+  static const bool done = [] {
+    INITCOMMONCONTROLSEX controls{sizeof(controls),
+                                  ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_STANDARD_CLASSES};
+    return InitCommonControlsEx(&controls) != FALSE;
+  }();
+  (void)done;
+}
+
 HWND CreateChild(HWND form, const wchar_t* windowClass, int id, std::wstring_view text, DWORD style,
                  DWORD exStyle, ControlPlace place, HFONT font) {
+  InitCommonControlsOnce();
   const std::wstring caption(text);
   HWND control =
       CreateWindowExW(exStyle, windowClass, caption.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | style,

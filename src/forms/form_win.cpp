@@ -1,8 +1,6 @@
 // Window class registration, the message trampoline and modal/modeless showing of forms.
 #include "forms/form_win.h"
 
-#include <commctrl.h>
-
 #include "forms/failure_boundary_win.h"
 #include "forms/screen_scale_win.h"
 
@@ -11,19 +9,12 @@ namespace tockle {
 namespace {
 
 constexpr wchar_t kObjectProperty[] = L"FCP_TYPE_PTR";
-
-void InitCommonControlsOnce() {
-  static const bool done = [] {
-    INITCOMMONCONTROLSEX controls{sizeof(controls),
-                                  ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_STANDARD_CLASSES};
-    return InitCommonControlsEx(&controls) != FALSE;
-  }();
-  (void)done;
-}
+// A form created without a class name gets this prefix and a running number.
+constexpr wchar_t kGeneratedClassPrefix[] = L"ZarWindowClass";
 
 std::wstring GeneratedClassName() {
   static int counter = 0;
-  return L"ZarWindowClass" + std::to_wstring(++counter);
+  return kGeneratedClassPrefix + std::to_wstring(++counter);
 }
 
 bool RegisterFormClass(const std::wstring& className, WNDPROC procedure) {
@@ -56,7 +47,6 @@ Form::~Form() {
 }
 
 bool Form::Create(const FormSpec& spec) {
-  InitCommonControlsOnce();
   className_ = spec.className.empty() ? GeneratedClassName() : spec.className;
   if (!RegisterFormClass(className_, &Form::Procedure)) return false;
   CreateWindowExW(spec.exStyle, className_.c_str(), spec.caption.c_str(), spec.style, ScaleX(spec.x),

@@ -38,7 +38,7 @@ class Form {
   Form& operator=(const Form&) = delete;
   virtual ~Form();
 
-  bool Create(const FormSpec& spec);
+  [[nodiscard]] bool Create(const FormSpec& spec);
   HWND Handle() const { return hwnd_; }
 
   void ShowModeless(int showCommand = SW_SHOW);

@@ -27,12 +27,12 @@ Gdiplus::Color GdiplusColor(Argb color) { return Gdiplus::Color(static_cast<Gdip
 
 }  // namespace
 
-GdiCanvas::GdiCanvas(HDC target, int width, int height, double sx, double sy, Color background)
+GdiCanvas::GdiCanvas(HDC target, int width, int height, double scaleX, double scaleY, Color background)
     : target_(target),
       width_(width > 0 ? width : 1),
       height_(height > 0 ? height : 1),
-      sx_(sx),
-      sy_(sy),
+      scaleX_(scaleX),
+      scaleY_(scaleY),
       memory_(CreateCompatibleDC(target)),
       bitmap_(CreateCompatibleBitmap(target, width_, height_)),
       previousBitmap_(SelectObject(memory_.Get(), bitmap_.Get())),
@@ -58,8 +58,8 @@ GdiCanvas::~GdiCanvas() {
   SelectObject(memory_.Get(), previousBitmap_);
 }
 
-int GdiCanvas::X(int units) const { return static_cast<int>(std::lround(units * sx_)); }
-int GdiCanvas::Y(int units) const { return static_cast<int>(std::lround(units * sy_)); }
+int GdiCanvas::X(int units) const { return static_cast<int>(std::lround(units * scaleX_)); }
+int GdiCanvas::Y(int units) const { return static_cast<int>(std::lround(units * scaleY_)); }
 
 RECT GdiCanvas::PixelRect(int x, int y, int width, int height) const {
   return RECT{X(x), Y(y), X(x + width), Y(y + height)};
@@ -115,7 +115,7 @@ void GdiCanvas::SelectFont(std::u16string_view face, int points, bool bold) {
   fontFace_ = face;
   fontPoints_ = points;
   fontBold_ = bold;
-  const int height = -static_cast<int>(std::lround(points * kLayoutUnitsPerInch * sy_ / kPointsPerInch));
+  const int height = -static_cast<int>(std::lround(points * kLayoutUnitsPerInch * scaleY_ / kPointsPerInch));
   ReplaceFont(CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                           DEFAULT_PITCH | FF_DONTCARE, Wide(fontFace_)));
@@ -172,7 +172,7 @@ Gdiplus::Graphics& GdiCanvas::Smooth() {
   if (!graphics_) {
     graphics_ = std::make_unique<Gdiplus::Graphics>(memory_.Get());
     graphics_->SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-    graphics_->ScaleTransform(static_cast<Gdiplus::REAL>(sx_), static_cast<Gdiplus::REAL>(sy_));
+    graphics_->ScaleTransform(static_cast<Gdiplus::REAL>(scaleX_), static_cast<Gdiplus::REAL>(scaleY_));
   }
   return *graphics_;
 }

@@ -20,8 +20,9 @@ namespace tockle {
 class GdiCanvas final : public Canvas {
  public:
   // `target` is the paint DC; width and height are the client size in pixels;
-  // sx and sy turn layout units into pixels. Starts filled with `background`.
-  GdiCanvas(HDC target, int width, int height, double sx, double sy, Color background = kButtonFaceColor);
+  // scaleX and scaleY turn layout units into pixels. Starts filled with `background`.
+  GdiCanvas(HDC target, int width, int height, double scaleX, double scaleY,
+            Color background = kButtonFaceColor);
   // Copies the finished picture to the target.
   ~GdiCanvas() override;
   GdiCanvas(const GdiCanvas&) = delete;
@@ -64,8 +65,8 @@ class GdiCanvas final : public Canvas {
   HDC target_;
   int width_;
   int height_;
-  double sx_;
-  double sy_;
+  double scaleX_;
+  double scaleY_;
   UniqueMemoryDc memory_;
   UniqueBitmap bitmap_;
   HGDIOBJ previousBitmap_;

@@ -15,9 +15,7 @@ class Timer {
   // The interval is held in 16 bits: 1 to 65535 ms, 0 keeps the timer stopped.
   void SetInterval(unsigned intervalMs);
   void SetEnabled(bool enabled);
-  bool Enabled() const { return enabled_; }
   bool Running() const { return running_; }
-  UINT_PTR Id() const { return id_; }
 
  private:
   void Apply();

@@ -17,8 +17,8 @@
 namespace tockle {
 
 template <typename Result>
-std::optional<Result> CallWithin(std::function<std::optional<Result>()> call,
-                                 std::chrono::milliseconds timeout, const Waiter& stop) {
+[[nodiscard]] std::optional<Result> CallWithin(std::function<std::optional<Result>()> call,
+                                               std::chrono::milliseconds timeout, const Waiter& stop) {
   struct Shared {
     std::mutex mutex;
     std::condition_variable done;

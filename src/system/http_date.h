@@ -25,11 +25,11 @@ constexpr int kLatestServerYear = 2100;
 
 // The value of the first "Date" header line of a reply's header block, without the
 // surrounding blanks. The name matches in any case; the status line must be HTTP's.
-std::optional<std::string_view> DateHeaderValue(std::string_view headerBlock);
+[[nodiscard]] std::optional<std::string_view> DateHeaderValue(std::string_view headerBlock);
 
 // Only the IMF-fixdate form in GMT with a real date and time of day (and the weekday that
 // date has): the clock is set from the result, so anything doubtful gives nothing.
-std::optional<UtcTime> ParseHttpDate(std::string_view value);
+[[nodiscard]] std::optional<UtcTime> ParseHttpDate(std::string_view value);
 
 // Seconds from 1970-01-01 00:00:00 UTC to `time`.
 int64_t SecondsSinceEpoch(const UtcTime& time);

@@ -230,7 +230,7 @@ TEST(Settings, AFailedAutostartShowsTheFiveLineMessage) {
   AppSettings settings = BuiltInSettings();
   FakeSettingsHost host;
   host.shortcutOperationsWork = false;
-  ToggleOption(settings, kOptionAutostart, file, host);
+  EXPECT_FALSE(ToggleOption(settings, kOptionAutostart, file, host));
   EXPECT_EQ(host.errorText,
             u"增加开机启动失败\r\n如果杀毒软件拦截，请允许通过\r\n如果是WIN7或者以上系统，请用\r\n"
             u"管理员方式打开本软件后，再设置。\r\n正常使用软件时不可以用管理员方式打开");
