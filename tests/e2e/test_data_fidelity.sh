@@ -42,11 +42,18 @@ file_is() {
     fail "$1: $(diff <(tail -c +4 "$WINE_ENV_SCRATCH/expected.ini") <(tail -c +4 "$DATA_FILE"))"
 }
 
+# painted_units UNITS: a text call drew text holding these UTF-16 units, in Wine's trace
+# form (a backslash and four hex digits each): a character beyond the BMP reaches GDI
+# whole, as its surrogate pair, and its glyph is the font's to find.
+painted_units() { grep -a 'NtGdiExtTextOutW' "$RUN_DIR/wine.log" | grep -qF -- "$1"; }
+
 as_utf8 否 0 >"$DATA_FILE"
-start_tockle
+WINEDEBUG=-all,trace+font start_tockle
 wait_window painted || fail "no painted window"
 page_steps_begin "$DPI"
 save_shot "fidelity_alarms_${DPI}"
+wine_env_wait_for "$WAIT_SECONDS" painted_units '\d842\dfb7\7530' || fail "the alarm page never drew 𠮷田"
+wine_env_wait_for "$WAIT_SECONDS" painted_units '\7761\89c9\d83d\decc' || fail "the alarm page never drew 睡觉🛌"
 
 click_client 175 100  # the first alarm's on/off box
 file_is "switching the first alarm on" 是 0
@@ -55,6 +62,7 @@ settle
 click_client "$BIRTHDAY_TAB_X" 10
 file_is "the birthday tab" 是 3
 save_shot "fidelity_birthdays_${DPI}"
+wine_env_wait_for "$WAIT_SECONDS" painted_units '\5988\5988\d83d\de00' || fail "the birthday page never drew 妈妈😀"
 settle
 click_client 100 "$FIRST_ROW_Y"
 dialog_is Tockle_Form9 visible || fail "the first birthday opened no editor"
