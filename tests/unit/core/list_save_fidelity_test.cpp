@@ -179,6 +179,13 @@ TEST_F(ListSaveFidelityTest, AJunkLineIsNeitherShownNorTurnedIntoAnEntry) {
   SaveBirthdays(data, file);
   EXPECT_EQ(ReadBytes(FilePath()),
             Utf16ToGbk(u"[生日]\r\ngarbage=!!!|||\r\n0=甲|公历|1990年1月2日0时0分|提前2天提醒\r\n"));
+
+  WriteBytes(FilePath(), Utf16ToGbk(u"[闹钟]\r\ngarbage=!!!|||\r\n0=7时0分||否|a\r\n1=分钟\r\n"));
+  data = Load();
+  ASSERT_EQ(data.alarms.size(), 1u);
+  data.alarms[0].enabled = -1;
+  SaveAlarms(data, file);
+  EXPECT_EQ(ReadBytes(FilePath()), Utf16ToGbk(u"[闹钟]\r\ngarbage=!!!|||\r\n0=7时0分||是|a\r\n1=分钟\r\n"));
 }
 
 }  // namespace
