@@ -80,5 +80,30 @@ void BM_SaveAlarms(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveAlarms)->RangeMultiplier(2)->Range(1250, 10000)->Unit(benchmark::kMillisecond)->Complexity();
 
+// A new alarm goes first, so every key below it moves: the save then matches
+// each entry to its line by value. Added and taken away by turns.
+void BM_SaveAlarmsEveryKeyMoves(benchmark::State& state) {
+  const test::TempFolder folder;
+  DataFile file(folder.File(u"data.ini"));
+  AppData data = DataWithEntries(static_cast<int>(state.range(0)));
+  SaveAll(data, file);
+  AlarmEntry first;
+  first.name = u"新";
+  for (auto _ : state) {
+    if (data.alarms.front().name == first.name) {
+      data.alarms.erase(data.alarms.begin());
+    } else {
+      data.alarms.insert(data.alarms.begin(), first);
+    }
+    SaveAlarms(data, file);
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SaveAlarmsEveryKeyMoves)
+    ->RangeMultiplier(2)
+    ->Range(1250, 10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
 }  // namespace
 }  // namespace tockle

@@ -169,16 +169,15 @@ bool MainForm::PointerStillOverWindow() const {
 // nested in that handler leaves Wine delivering no further clicks to this window.
 // Posted by id, not position: the lists may be re-sorted before the editor opens.
 void MainForm::OpenAlarmEditor(int entry) {
-  const uint32_t id = entry == kNewEntry ? kNoEntryId : EntryIdAt(data_, data_.alarms, entry);
-  PostMessageW(Handle(), kOpenAlarmEditor, id, 0);
+  PostMessageW(Handle(), kOpenAlarmEditor, EntryIdAtPosition(data_, data_.alarms, entry), 0);
 }
 
 void MainForm::OpenCountdownEditor() { PostMessageW(Handle(), kOpenCountdownEditor, 0, 0); }
 
 void MainForm::OpenDatedEntryEditor(DatedList list, int entry) {
   auto& entries = list == DatedList::kBirthdays ? data_.birthdays : data_.schedules;
-  const uint32_t id = entry == kNewEntry ? kNoEntryId : EntryIdAt(data_, entries, entry);
-  PostMessageW(Handle(), kOpenDatedEntryEditor, static_cast<WPARAM>(list), static_cast<LPARAM>(id));
+  PostMessageW(Handle(), kOpenDatedEntryEditor, static_cast<WPARAM>(list),
+               static_cast<LPARAM>(EntryIdAtPosition(data_, entries, entry)));
 }
 
 SettingsHost& MainForm::Settings() { return *settingsEffects_; }

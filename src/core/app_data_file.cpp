@@ -27,7 +27,8 @@ std::string ScheduleSection() { return Section(u"日程"); }
 
 bool AnyLine(std::u16string_view) { return true; }
 
-std::u16string AlarmWrittenFor(std::u16string_view line) { return FormatAlarm(ParseAlarm(line)); }
+bool HoldsAlarm(std::u16string_view line) { return ParseAlarm(line).has_value(); }
+std::u16string AlarmWrittenFor(std::u16string_view line) { return FormatAlarm(*ParseAlarm(line)); }
 std::u16string StopwatchTimeWrittenFor(std::u16string_view line) {
   return FormatStopwatchTime(ParseStopwatchTime(line));
 }
@@ -37,7 +38,7 @@ std::u16string BirthdayWrittenFor(std::u16string_view line) { return FormatBirth
 bool HoldsSchedule(std::u16string_view line) { return ParseSchedule(line).has_value(); }
 std::u16string ScheduleWrittenFor(std::u16string_view line) { return FormatSchedule(*ParseSchedule(line)); }
 
-constexpr ListSyntax kAlarmSyntax{AnyLine, AlarmWrittenFor};
+constexpr ListSyntax kAlarmSyntax{HoldsAlarm, AlarmWrittenFor};
 constexpr ListSyntax kStopwatchSyntax{AnyLine, StopwatchTimeWrittenFor};
 constexpr ListSyntax kCountdownSyntax{AnyLine, CountdownWrittenFor};
 constexpr ListSyntax kBirthdaySyntax{HoldsBirthday, BirthdayWrittenFor};
@@ -81,13 +82,12 @@ std::vector<std::u16string> FormatAll(const std::vector<Entry>& entries, Format 
 }
 
 std::vector<AlarmEntry> LoadAlarms(const DataFileSnapshot& file) {
-  const auto lines = file.ReadSectionLines(AlarmSection());
-  if (!lines.empty()) {
-    std::vector<AlarmEntry> alarms = ParseLines<AlarmEntry>(lines, ParseAlarm);
+  std::vector<AlarmEntry> alarms =
+      ParseEntryLines<AlarmEntry>(file.ReadSectionLines(AlarmSection()), ParseAlarm);
+  if (!alarms.empty()) {
     CutNamesOfGbkFile(alarms, file);
     return alarms;
   }
-  std::vector<AlarmEntry> alarms;
   for (const int32_t hour : kDefaultAlarmHours) {
     AlarmEntry alarm;
     alarm.hour = hour;

@@ -1,6 +1,6 @@
 // The data file "闹钟数据.INI": our own reader and writer with the profile API's
 // key behaviour, the whole-section reader, and whole-file atomic replacement for
-// every write. Section names, keys and values are GBK.
+// every write. Section names, keys and single values are GBK; list values are UTF-16.
 #pragma once
 
 #include <chrono>

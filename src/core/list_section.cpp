@@ -126,8 +126,8 @@ void RewriteListSection(IniDocument& document, std::u16string_view section,
   // so moving up or down the list changes nothing but the key.
   std::unordered_map<std::u16string, std::vector<std::size_t>> linesByValue;
   for (std::size_t k = entries.size(); k-- > 0;) {
-    if (!used[k])
-      linesByValue[syntax.valueWrittenFor(EntryLineText(document.LineText(entries[k])))].push_back(k);
+    if (used[k]) continue;
+    linesByValue[syntax.valueWrittenFor(EntryLineText(document.LineText(entries[k])))].push_back(k);
   }
   std::vector<std::u16string> texts(values.size());
   for (std::size_t i = 0; i < values.size(); ++i) {
@@ -139,7 +139,9 @@ void RewriteListSection(IniDocument& document, std::u16string_view section,
     }
     const std::size_t k = same->second.back();
     same->second.pop_back();
-    texts[i] = KeyedLine(i, SplitAtEquals(EntryLineText(document.LineText(entries[k]))).value);
+    const SplitLine split = SplitAtEquals(EntryLineText(document.LineText(entries[k])));
+    done[i] = k == i && EntryLineText(split.key) == Decimal(i);
+    if (!done[i]) texts[i] = KeyedLine(i, split.value);
   }
   for (std::size_t i = 0; i < filled; ++i) {
     if (!done[i]) document.ReplaceLine(entries[i], std::move(texts[i]));

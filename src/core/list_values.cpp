@@ -207,9 +207,15 @@ std::u16string FormatSchedule(const ScheduleEntry& schedule) {
   return value;
 }
 
-AlarmEntry ParseAlarm(std::u16string_view line) {
+std::optional<AlarmEntry> ParseAlarm(std::u16string_view line) {
   AlarmEntry alarm;
   std::u16string_view rest = AfterFirstEquals(line);
+  const auto hourEnd = rest.find(u"时");
+  const auto minuteEnd = rest.find(u"分");
+  if (hourEnd == std::u16string_view::npos || minuteEnd == std::u16string_view::npos || minuteEnd < hourEnd ||
+      !StartsWithDigits(rest.substr(0, hourEnd)) || !StartsWithDigits(rest.substr(hourEnd + 1))) {
+    return std::nullopt;
+  }
   alarm.hour = TakeNumberBefore(rest, u"时");
   alarm.minute = TakeNumberBefore(rest, u"分");
   std::u16string_view field;

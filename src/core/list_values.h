@@ -24,9 +24,10 @@ std::u16string FormatCountdown(const CountdownEntry& countdown);
 std::u16string FormatBirthday(const BirthdayEntry& birthday);
 std::u16string FormatSchedule(const ScheduleEntry& schedule);
 
-// Each takes a whole section line, "key=value". A birthday or schedule line
+// Each takes a whole section line, "key=value". An alarm line without its time
+// (hour and minute in digits before "时" and "分"), a birthday or schedule line
 // without a readable date (year, month and day in digits, not all 0) is no entry.
-AlarmEntry ParseAlarm(std::u16string_view line);
+std::optional<AlarmEntry> ParseAlarm(std::u16string_view line);
 uint32_t ParseStopwatchTime(std::u16string_view line);
 CountdownEntry ParseCountdown(std::u16string_view line);
 std::optional<BirthdayEntry> ParseBirthday(std::u16string_view line);

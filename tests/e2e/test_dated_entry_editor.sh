@@ -98,14 +98,14 @@ dialog_is "$EDITOR" gone || fail "Esc did not close the editor"
 section_has 生日 "小李|公历|1988年8月8日12时30分|提前0天提醒" && section_count_is 生日 2 ||
   fail "looking at a birthday changed the list: $(section_values 生日 | paste -sd ';')"
 
-# A schedule: neither calendar is checked, so Tab goes from the name to the field; then
-# the three lunar lists, one day in advance, and a yearly repeat from the lists.
+# A schedule: it opens with "公历" checked; Tab to it, Down checks "农历", Tab to the
+# field; then the three lunar lists, one day in advance, and a yearly repeat from the lists.
 settle
 click_client "$SCHEDULE_TAB_X" 10
 wine_env_wait_for "$WAIT_SECONDS" data_value_is 设置 区域 4 || fail "the schedule tab was not hit"
 open_editor "$ADD_ROW_Y" 新增日程
 type_text "体检"
-xdotool key --delay 50 Tab
+xdotool key --delay 50 Tab Down Tab
 type_date 2031
 xdotool key --delay 50 Tab Tab Tab Tab Down Tab Down Down
 save_shot schedule_add

@@ -1,5 +1,5 @@
 # Dragging the header moves the window and records X, Y and H; dragging the bottom edge
-# changes the height; the next start opens where the window was left.
+# changes the height and records it; the next start opens where the window was left.
 source "$(dirname "$0")/e2e_lib.sh"
 e2e_begin
 
@@ -37,21 +37,16 @@ wine_env_wait_for "$WAIT_SECONDS" saved_placement_is "$(window_field left)" "$(w
 moved_left=$(window_field left)
 moved_top=$(window_field top)
 
-# The bottom 8 units are the sizing edge; a change of height alone writes nothing.
+# The bottom 8 units are the sizing edge; letting go of it records the new height.
 client_left=$(window_field client_left)
 client_top=$(window_field client_top)
 client_height=$(window_field client_height)
 drag 100 $((client_height - 3)) 0 60
 wine_env_wait_for "$WAIT_SECONDS" test "$(window_field height)" -gt $((height + 30)) ||
   fail "edge drag: height $(window_field height), was $height"
-probe idle "$TOCKLE_CLASS" "$WAIT_SECONDS" || fail "Tockle did not settle"
-data_value_is 设置 H "$height" || fail "a resize alone wrote H=$(data_value 设置 H)"
-
-# A header press without movement still records the placement, now with the new height.
-drag 100 35 0 0
 resized=$(window_field height)
 wine_env_wait_for "$WAIT_SECONDS" saved_placement_is "$moved_left" "$moved_top" "$resized" ||
-  fail "a press in the header wrote H=$(data_value 设置 H), window height $resized"
+  fail "an edge drag wrote H=$(data_value 设置 H), window height $resized"
 
 probe command "$TOCKLE_CLASS" "$COMMAND_CLOSE"
 wait_exit "$TOCKLE_PID" || fail "Tockle did not close"

@@ -2,6 +2,7 @@
 // seam, read section by section, loaded into AppData, then written once by key
 // and once by list. Any crash, leak or undefined behaviour is a finding, and so
 // is a write that does not read back or that changes the file's encoding.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "core/app_data_file.h"
 #include "core/fakes.h"
 #include "core/gbk_text.h"
+#include "core/list_values.h"
 #include "fake_clock.h"
 
 namespace {
@@ -29,8 +31,8 @@ class MemoryFiles : public tockle::FileSystem {
   void Pause(std::chrono::milliseconds) override {}
 };
 
-// A key written reads back; a list written reads back one line per entry; the
-// file keeps its encoding through both.
+// A key written reads back; a list written reads back one entry line per entry,
+// whatever other lines its section keeps; the file keeps its encoding through both.
 void CheckWrites(MemoryFiles& files, tockle::DataFile& file, const tockle::AppData& data) {
   const tockle::FileEncoding encoding = tockle::EncodingOf(files.contents);
   const std::string settings = tockle::Utf16ToGbk(u"设置");
@@ -39,7 +41,11 @@ void CheckWrites(MemoryFiles& files, tockle::DataFile& file, const tockle::AppDa
   tockle::SaveAlarms(data, file);
   const tockle::DataFileSnapshot written(files.contents);
   if (written.ReadKey(settings, "Z", "") != value) abort();
-  if (written.ReadSectionLines(tockle::Utf16ToGbk(u"闹钟")).size() != data.alarms.size()) abort();
+  const auto lines = written.ReadSectionLines(tockle::Utf16ToGbk(u"闹钟"));
+  const auto alarmLines = std::count_if(lines.begin(), lines.end(), [](const std::u16string& line) {
+    return tockle::ParseAlarm(line).has_value();
+  });
+  if (static_cast<std::size_t>(alarmLines) != data.alarms.size()) abort();
   if (tockle::EncodingOf(files.contents) != encoding) abort();
 }
 

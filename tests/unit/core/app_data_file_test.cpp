@@ -207,15 +207,16 @@ TEST_F(AppDataFileTest, BirthdaysAndSchedulesRoundTrip) {
 
 TEST_F(AppDataFileTest, OddLinesFollowTheParseRules) {
   WriteBytes(FilePath(),
-             Gbk(u"[闹钟]\r\n3=9时|一三日|是|x\r\n3=分钟\r\n"
+             Gbk(u"[闹钟]\r\n3=9时0分|一三日|是|x\r\n3=分钟\r\n1=9时|x\r\n3=10时 5分||否|y\r\n"
                  u"[生日]\r\n5=\r\n1=只有名字|公历|1990年\r\n2=甲|阳历|1990年1月2日3时4分|提前5天提醒\r\n"
                  u"[日程]\r\n0=乙|公历|1990年1月2日3时4分|提前5天提醒\r\n"
                  u"1=丙|公历|1990年1月2日3时4分|提前5天提醒|每天\r\n"
                  u"[秒表]\r\n0=-5\r\n1=99999999999\r\n2=4294967295\r\n"
                  u"[计时]\r\n0=  42abc\r\n1=\r\n"));
   const AppData data = Load();
+  // Lines without an hour and a minute in digits are no alarms; a key used twice gives two.
   const std::vector<AlarmEntry> alarms = {Alarm(9, 0, {1, 0, 1, 0, 0, 0, 1}, -1, u"x"),
-                                          Alarm(0, 0, {}, 0, u"钟")};
+                                          Alarm(10, 5, {}, 0, u"y")};
   EXPECT_EQ(data.alarms, alarms);
 
   // Lines without a whole date are no entries.

@@ -49,6 +49,9 @@ TEST(AlarmEditorTarget, TheIdSaysAddOrWhichAlarm) {
   EXPECT_NE(EntryIdAt(data, data.alarms, 0), second);
   data.alarms.erase(data.alarms.begin() + 1);
   EXPECT_EQ(AlarmEditorTargetFor(data, second), std::nullopt) << "a deleted alarm opens nothing";
+  EXPECT_EQ(EntryIdAtPosition(data, data.alarms, kNewEntry), kNoEntryId) << "the add row";
+  EXPECT_EQ(AlarmEditorTargetFor(data, EntryIdAtPosition(data, data.alarms, 1)), std::nullopt)
+      << "a position past the list opens nothing";
 }
 
 TEST(CarriedTimeOfDay, OutOfRangeTimesCarryAsAClockDoes) {

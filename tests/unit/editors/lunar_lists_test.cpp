@@ -112,6 +112,31 @@ TEST(LunarListChoices, APositionPastTheEndOfAShorterListMovesUpToItsLastItem) {
             (LunarListChoice{YearPosition(2020), 3, 14}));
 }
 
+TEST(LunarListChoices, AYearChangeKeepsTheMonthAndItsLeapFlagWhereTheNewYearHasIt) {
+  ASSERT_EQ(LeapMonth(2020), 4);
+  ASSERT_EQ(LeapMonth(2021), 0);
+  ASSERT_EQ(LeapMonth(2023), 2);
+  ASSERT_EQ(LeapMonth(2001), 4);
+  const struct {
+    int fromYear;
+    int fromPosition;
+    int toYear;
+    LunarDate date;  // day 1 of the month the lists name afterwards
+  } cases[] = {
+      {2020, 5, 2021, {2021, 5, 1, false}},  // 五月 after a leap month, into a year without one
+      {2020, 4, 2021, {2021, 4, 1, false}},  // 闰四月: the year has no leap month
+      {2020, 4, 2001, {2001, 4, 1, true}},   // 闰四月 into a year that has it
+      {2023, 2, 2020, {2020, 2, 1, false}},  // 闰二月 into a year whose leap month is another
+      {2021, 2, 2023, {2023, 3, 1, false}},  // 三月 into a year with a leap month before it
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(std::to_string(row.fromYear) + " position " + std::to_string(row.fromPosition));
+    const LunarListChoice choice =
+        ChooseLunarYear({YearPosition(row.fromYear), row.fromPosition, 0}, YearPosition(row.toYear));
+    EXPECT_EQ(ChosenLunarDate(choice), row.date);
+  }
+}
+
 TEST(LunarListChoices, AYearChangeNeverLeavesADayTheMonthDoesNotHave) {
   // Day 30 of the long second month of 2021; the second month of 2022 has 29 days.
   ASSERT_EQ(LunarMonthDays(2022, 2), 29);

@@ -367,5 +367,23 @@ TEST_F(DatedEntryEditorTest, DeleteAsksAndNoKeepsTheEntryAndTheKeysOnTheDialog) 
   EXPECT_TRUE(FileWritten());
 }
 
+// The box takes no more than a stored name holds: what it shows is what is saved.
+TEST_F(DatedEntryEditorTest, TheNameBoxTakesNoMoreThanAStoredNameHolds) {
+  std::wstring shown;
+  const auto recordName = [&shown](HWND dialog) {
+    wchar_t buffer[128] = {};
+    GetDlgItemTextW(dialog, kNameBox, buffer, 128);
+    shown = buffer;
+  };
+  Play(DatedList::kBirthdays, kNewEntry,
+       {Type(std::wstring(30, L'x') + std::wstring(15, L'名')), recordName, Press(VK_RETURN)});
+  EXPECT_EQ(shown, std::wstring(30, L'x') + std::wstring(9, L'名')) << "30 + 2 x 9 = 48 of 49 bytes";
+  ASSERT_EQ(data_.birthdays.size(), 2u);
+  const auto saved = std::find_if(data_.birthdays.begin(), data_.birthdays.end(),
+                                  [](const BirthdayEntry& entry) { return entry.name.size() == 39; });
+  ASSERT_NE(saved, data_.birthdays.end());
+  EXPECT_EQ(saved->name, std::u16string(30, u'x') + std::u16string(9, u'名'));
+}
+
 }  // namespace
 }  // namespace tockle
