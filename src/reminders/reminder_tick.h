@@ -59,8 +59,8 @@ class ReminderTick {
   int32_t tickCycle_ = 0;
   // Reminders put off with "5分钟后提醒", until they come back.
   SnoozeQueue snoozed_;
-  // The local second of the previous run. Only due seconds after it may ring late; a
-  // clock set back does not move the due seconds it passes back over out of reach.
+  // The local second of the previous run: due seconds after it and up to now may ring,
+  // late if need be. What a clock set back passes over rings when the clock gets there.
   std::optional<int64_t> lastRunSecond_;
   // The day number of the date the birthday and schedule lists were worked out for.
   std::optional<int64_t> today_;
@@ -69,10 +69,10 @@ class ReminderTick {
   AnnouncedSet rungAlarms_;
   // Birthdays and schedules announced, by day, so none is announced twice a day.
   AnnouncedSet announcedDates_;
-  // The second in which alarms last rang on time; until the first run, flags may
-  // stand from before.
+  // The second in which alarms last rang on time: their `fired` flags stand through it.
   std::optional<int64_t> firedAt_;
-  // Whether any alarm's `fired` may be set, so that clearing them can be skipped.
+  // Whether any alarm's `fired` may be set, so that clearing them can be skipped; set
+  // until the first run, as the flags may stand from before.
   bool firedMayBeSet_ = true;
 };
 
