@@ -8,9 +8,8 @@ openbox </dev/null >/dev/null 2>&1 &
 wine_env_track $!
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wine_env_wait_for "$WAIT_SECONDS" wm_running || fail "openbox did not come up"
-# A real tray, as on a desktop: without one Wine maps a tray window of its own at every
-# start, and openbox hands it the focus whenever it appears.
-wine_env_start_trayer
+# No tray host: Wine maps a tray window of its own at every start, and openbox hands it the
+# focus as it appears, around the moment Tockle shows and activates itself.
 
 readonly STARTS=${HEADER_ACTIVATION_STARTS:-6}
 # The alarm page's header colour and its faded form.
