@@ -8,9 +8,8 @@ openbox </dev/null >/dev/null 2>&1 &
 wine_env_track $!
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wine_env_wait_for "$WAIT_SECONDS" wm_running || fail "openbox did not come up"
-# A real tray, as on a desktop: without one Wine maps a tray window of its own at every
-# start, and openbox hands it the focus whenever it appears.
-wine_env_start_trayer
+# No tray host: Wine maps a tray window of its own at every start, and openbox hands it the
+# focus as it appears, around the moment Tockle shows and activates itself.
 
 readonly STARTS=${HEADER_ACTIVATION_STARTS:-6}
 # The alarm page's header colour and its faded form.
@@ -62,6 +61,11 @@ for ((start = 1; start <= STARTS; start++)); do
     fail "start $start: openbox never made Tockle active; it says $(wm_active_window) ($(xprop -id "$(wm_active_window)" WM_NAME 2>/dev/null)), Tockle is $(main_x_window)"
   wine_env_wait_for "$WAIT_SECONDS" header_is "$ACTIVE_COLOUR" ||
     fail "start $start: after a click the header is $(header_colour), not $ACTIVE_COLOUR, while openbox says Tockle is active"
+  # Wine's tray window is another program's window for openbox to activate.
+  xdotool search --onlyvisible --name '^Wine System Tray$' windowactivate --sync >/dev/null 2>&1 ||
+    fail "start $start: cannot activate Wine's tray window"
+  wine_env_wait_for "$WAIT_SECONDS" header_is "$FADED_COLOUR" ||
+    fail "start $start: with another window active the header is $(header_colour), not $FADED_COLOUR"
   probe close "$TOCKLE_CLASS" || fail "start $start: cannot post WM_CLOSE"
   wait_exit "$TOCKLE_PID" || fail "start $start: Tockle did not end"
 done

@@ -8,10 +8,11 @@ wait_window painted || fail "no painted window"
 client_left=$(window_field client_left)
 client_top=$(window_field client_top)
 
-# pixel_at X Y: the screen colour at a client point as "r,g,b".
+# pixel_at X Y: the screen colour at a client point as "r,g,b" (read from the numbers:
+# ImageMagick writes a named colour, such as the alarm header's slateblue, instead of srgb(...)).
 pixel_at() {
   import -display "$DISPLAY" -window root -crop "1x1+$((client_left + $1))+$((client_top + $2))" +repage \
-    -depth 8 txt:- | sed -nE '2s/.*srgb\(([0-9]+),([0-9]+),([0-9]+)\).*/\1,\2,\3/p'
+    -depth 8 txt:- | sed -nE '2s/^[^(]*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/p'
 }
 header_is() { [[ "$(pixel_at 4 45)" == "$1" || "$(pixel_at 4 45)" == "$2" ]]; }
 

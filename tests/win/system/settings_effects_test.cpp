@@ -7,9 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <thread>
-
 #include "core/app_data_file.h"
 #include "core/gbk_text.h"
 #include "core/settings.h"
@@ -17,6 +14,7 @@
 #include "core/win_handles_win.h"
 #include "core/win_temp_folder.h"
 #include "forms/form_win.h"
+#include "message_box_presser.h"
 #include "pump_until.h"
 #include "system/autostart_shortcut_win.h"
 #include "system/settings_effects_win.h"
@@ -73,37 +71,6 @@ class OwnerWindow final : public Form {
   }
 };
 
-// Presses OK on the first box with its caption, from a thread of its own, while
-// the test's thread sits in the box's modal loop.
-class MessageBoxPresser {
- public:
-  explicit MessageBoxPresser(const wchar_t* caption)
-      : thread_([this, caption] {
-          const DWORD start = GetTickCount();
-          while (GetTickCount() - start < kTimeoutMs) {
-            if (HWND box = FindWindowW(L"#32770", caption)) {
-              wchar_t message[512] = {};
-              // The box's text sits in its static control, id 0xFFFF.
-              GetDlgItemTextW(box, 0xFFFF, message, 512);
-              text = message;
-              SendMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
-              pressed = true;
-              return;
-            }
-            Sleep(kPollMs);
-          }
-        }) {}
-  ~MessageBoxPresser() { thread_.join(); }
-
-  std::atomic<bool> pressed{false};
-  std::wstring text;
-
- private:
-  static constexpr DWORD kTimeoutMs = 15000;
-  static constexpr DWORD kPollMs = 20;
-  std::thread thread_;
-};
-
 class SettingsEffectsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -129,7 +96,7 @@ class SettingsEffectsTest : public ::testing::Test {
   static std::string Option(std::u16string_view text) { return Utf16ToGbk(text); }
   // Lets the posted request for the box arrive; the presser ends the box's loop.
   void ShowTheBoxAndPressIt(std::wstring& text, const wchar_t* caption = kCaption) {
-    MessageBoxPresser presser(caption);
+    test::MessageBoxPresser presser(caption);
     PumpUntil([&] { return presser.pressed.load(); }, 20000);
     text = presser.text;
   }

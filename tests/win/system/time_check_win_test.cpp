@@ -8,6 +8,7 @@
 #include "../../unit/system/time_check_fakes.h"
 #include "../../unit/system/time_check_thread_fixture.h"
 #include "../../unit/system/utc_time_printer.h"
+#include "message_box_presser.h"
 #include "pump_until.h"
 #include "system/http_reply.h"
 #include "system/socket_connector.h"
@@ -55,6 +56,15 @@ TEST(SystemClockSetterTest, UtcTimeOfTheHeaderIsLocalTimeInTheUsersZone) {
   EXPECT_EQ(local.wMinute, 0);
   EXPECT_EQ(local.wSecond, 0);
   EXPECT_EQ(local.wMilliseconds, 123);
+}
+
+TEST(ClockNotSetNoticeTest, WithoutATrayIconATockleBoxSaysHowFarTheClockIsOff) {
+  TrayIcon tray{nullptr, 103, 400, L"ICON_DR2"};
+  test::MessageBoxPresser presser(L"Tockle");
+  ReportClockNotSet(nullptr, tray, false, 90);
+  ASSERT_TRUE(presser.pressed);
+  EXPECT_EQ(presser.text, L"电脑的时钟比网络时间慢了1分30秒，但Tockle没有修改系统时间的权限，未能校正。");
+  EXPECT_FALSE(tray.Shown()) << "no icon is added for the notice";
 }
 
 using TimeCheckThreadWinTest = test::TimeCheckThreadFixture;
