@@ -65,10 +65,11 @@ void SetWeekday(AlarmEditorFields& fields, int weekday, bool checked);
 
 // "确定": refuses a time another alarm already has, else writes the alarm (new
 // alarms go first) and saves the list.
-EditorOutcome ConfirmAlarm(AppData& data, DataFile& file, AlarmEditorTarget target,
-                           const AlarmEditorFields& fields, EditorPrompts& prompts);
+[[nodiscard]] EditorOutcome ConfirmAlarm(AppData& data, DataFile& file, AlarmEditorTarget target,
+                                         const AlarmEditorFields& fields, EditorPrompts& prompts);
 
 // "删除": removes the alarm and saves the list once the user says yes.
-EditorOutcome DeleteAlarm(AppData& data, DataFile& file, AlarmEditorTarget target, EditorPrompts& prompts);
+[[nodiscard]] EditorOutcome DeleteAlarm(AppData& data, DataFile& file, AlarmEditorTarget target,
+                                        EditorPrompts& prompts);
 
 }  // namespace tockle

@@ -83,11 +83,12 @@ std::u16string CleanedName(std::u16string_view typed);
 // "确定": refuses a name another entry of the same list has, else writes the
 // entry (new ones at the end), works out the list's dates and order again and
 // saves that list.
-EditorOutcome ConfirmDatedEntry(AppData& data, DataFile& file, const Clock& clock, DatedEntryTarget target,
-                                const DatedEntryFields& fields, EditorPrompts& prompts);
+[[nodiscard]] EditorOutcome ConfirmDatedEntry(AppData& data, DataFile& file, const Clock& clock,
+                                              DatedEntryTarget target, const DatedEntryFields& fields,
+                                              EditorPrompts& prompts);
 
 // "删除": removes the entry and saves its list, unsorted, once the user says yes.
-EditorOutcome DeleteDatedEntry(AppData& data, DataFile& file, DatedEntryTarget target,
-                               EditorPrompts& prompts);
+[[nodiscard]] EditorOutcome DeleteDatedEntry(AppData& data, DataFile& file, DatedEntryTarget target,
+                                             EditorPrompts& prompts);
 
 }  // namespace tockle
