@@ -66,11 +66,12 @@ void SetWeekday(AlarmEditorFields& fields, int weekday, bool checked);
 // "确定": with nothing changed since `opened`, closes without a write. Else
 // refuses a time another alarm already has and a name the file cannot hold,
 // or writes the alarm (new alarms go first) and saves the list.
-EditorOutcome ConfirmAlarm(AppData& data, DataFile& file, AlarmEditorTarget target,
-                           const AlarmEditorFields& opened, const AlarmEditorFields& fields,
-                           EditorPrompts& prompts);
+[[nodiscard]] EditorOutcome ConfirmAlarm(AppData& data, DataFile& file, AlarmEditorTarget target,
+                                         const AlarmEditorFields& opened, const AlarmEditorFields& fields,
+                                         EditorPrompts& prompts);
 
 // "删除": removes the alarm and saves the list once the user says yes.
-EditorOutcome DeleteAlarm(AppData& data, DataFile& file, AlarmEditorTarget target, EditorPrompts& prompts);
+[[nodiscard]] EditorOutcome DeleteAlarm(AppData& data, DataFile& file, AlarmEditorTarget target,
+                                        EditorPrompts& prompts);
 
 }  // namespace tockle

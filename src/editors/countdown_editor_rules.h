@@ -24,7 +24,7 @@ struct CountdownEditorFields {
 int32_t CountdownSeconds(const CountdownEditorFields& fields);
 
 // "确定": the new countdown is the last entry and the one running, started now.
-EditorOutcome ConfirmCountdown(AppData& data, DataFile& file, const Clock& clock,
-                               const CountdownEditorFields& fields, EditorPrompts& prompts);
+[[nodiscard]] EditorOutcome ConfirmCountdown(AppData& data, DataFile& file, const Clock& clock,
+                                             const CountdownEditorFields& fields, EditorPrompts& prompts);
 
 }  // namespace tockle

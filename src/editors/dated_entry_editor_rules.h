@@ -84,12 +84,12 @@ DatedEntryFields InitialDatedEntryFields(const AppData& data, DatedEntryTarget t
 // refuses a name another entry of the same list has or the file cannot hold,
 // or writes the entry (new ones at the end), works out the list's dates and
 // order again and saves that list.
-EditorOutcome ConfirmDatedEntry(AppData& data, DataFile& file, const Clock& clock, DatedEntryTarget target,
-                                const DatedEntryFields& opened, const DatedEntryFields& fields,
-                                EditorPrompts& prompts);
+[[nodiscard]] EditorOutcome ConfirmDatedEntry(AppData& data, DataFile& file, const Clock& clock,
+                                              DatedEntryTarget target, const DatedEntryFields& opened,
+                                              const DatedEntryFields& fields, EditorPrompts& prompts);
 
 // "删除": removes the entry and saves its list, unsorted, once the user says yes.
-EditorOutcome DeleteDatedEntry(AppData& data, DataFile& file, DatedEntryTarget target,
-                               EditorPrompts& prompts);
+[[nodiscard]] EditorOutcome DeleteDatedEntry(AppData& data, DataFile& file, DatedEntryTarget target,
+                                             EditorPrompts& prompts);
 
 }  // namespace tockle

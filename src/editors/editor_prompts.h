@@ -11,7 +11,7 @@ class EditorPrompts {
   virtual ~EditorPrompts() = default;
   virtual void ShowError(std::u16string_view text) = 0;
   // No is the default answer.
-  virtual bool AskYesNo(std::u16string_view text) = 0;
+  [[nodiscard]] virtual bool AskYesNo(std::u16string_view text) = 0;
 };
 
 // What a dialog does after its button was pressed.
