@@ -237,13 +237,13 @@ void IniDocument::AppendSection(std::u16string_view section, std::u16string_view
 }
 
 void IniDocument::ReplaceLine(std::size_t index, std::u16string text) {
-  lines_[index] = MadeLine(std::move(text));
+  lines_[index] = EditedLine(std::move(text));
 }
 
 void IniDocument::InsertLines(std::size_t at, std::vector<std::u16string> texts) {
   std::vector<Line> made;
   made.reserve(texts.size());
-  for (auto& text : texts) made.push_back(MadeLine(std::move(text)));
+  for (auto& text : texts) made.push_back(EditedLine(std::move(text)));
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::make_move_iterator(made.begin()),
                 std::make_move_iterator(made.end()));
 }

@@ -21,6 +21,7 @@ class IniDocument {
   // Lines end at LF, with or without CR before it, as the profile API reads them.
   explicit IniDocument(std::string_view bytes);
 
+  FileEncoding Encoding() const { return encoding_; }
   std::size_t LineCount() const { return lines_.size(); }
   // A line's text without its line end, decoded from the file's encoding.
   std::u16string_view LineText(std::size_t index) const;
