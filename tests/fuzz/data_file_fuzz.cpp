@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/app_data_file.h"
 #include "core/fakes.h"
 #include "core/gbk_text.h"
 #include "fake_clock.h"
+#include "store/app_data_file.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <gmock/gmock.h>
 
-#include "core/app_data_file.h"
 #include "core/file_helpers.h"
+#include "store/app_data_file.h"
 
 #include "editors/editor_fixture.h"
 

@@ -7,9 +7,9 @@
 #include <gmock/gmock.h>
 
 #include "calendar/reminder_dates.h"
-#include "core/app_data_file.h"
 #include "core/file_helpers.h"
 #include "editors/editor_fixture.h"
+#include "store/app_data_file.h"
 
 namespace tockle {
 namespace {

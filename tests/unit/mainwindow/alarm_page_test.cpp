@@ -2,7 +2,7 @@
 // row shows, and the clicks that toggle, save or open the editor.
 #include "mainwindow/alarm_page.h"
 
-#include "core/alarm_occurrence.h"
+#include "calendar/alarm_occurrence.h"
 
 #include <gmock/gmock.h>
 

@@ -5,8 +5,8 @@
 
 #include <optional>
 
+#include "calendar/alarm_occurrence.h"
 #include "calendar/time_units.h"
-#include "core/alarm_occurrence.h"
 #include "mainwindow/fake_main_window.h"
 #include "mainwindow/recording_canvas.h"
 #include "tick_fixture.h"

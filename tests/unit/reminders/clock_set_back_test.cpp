@@ -5,8 +5,8 @@
 
 #include <map>
 
+#include "calendar/alarm_occurrence.h"
 #include "calendar/reminder_dates.h"
-#include "core/alarm_occurrence.h"
 #include "tick_fixture.h"
 
 namespace tockle::test {

@@ -10,7 +10,6 @@
 #include <atomic>
 #include <thread>
 
-#include "core/app_data_file.h"
 #include "core/gbk_text.h"
 #include "core/settings.h"
 #include "core/system_clock_win.h"
@@ -18,6 +17,7 @@
 #include "core/win_temp_folder.h"
 #include "forms/form_win.h"
 #include "pump_until.h"
+#include "store/app_data_file.h"
 #include "system/autostart_shortcut_win.h"
 #include "system/settings_effects_win.h"
 #include "tiny_popup_spec.h"

@@ -1,6 +1,6 @@
 // Load and save of AppData: the complete sample file, the value syntax round trip
 // of every list, the parse rules for odd lines, and the defaults.
-#include "core/app_data_file.h"
+#include "store/app_data_file.h"
 
 #include <gtest/gtest.h>
 
