@@ -12,10 +12,13 @@
 #include "core/record_printers.h"
 #include "core/settings.h"
 #include "fake_clock.h"
+#include "records.h"
 #include "temp_folder.h"
 
 namespace tockle {
 namespace {
+
+using test::Alarm;
 
 using test::ReadBytes;
 using test::WriteBytes;
@@ -43,17 +46,6 @@ BirthdayEntry Dated(std::u16string_view name, int32_t kind, int32_t year, int32_
   entry.advanceDays = advance;
   entry.repeatRule = repeat;
   return entry;
-}
-
-AlarmEntry Alarm(int32_t hour, int32_t minute, std::array<uint8_t, 7> weekdays, int32_t enabled,
-                 std::u16string name) {
-  AlarmEntry alarm;
-  alarm.hour = hour;
-  alarm.minute = minute;
-  alarm.weekdays = weekdays;
-  alarm.enabled = enabled;
-  alarm.name = std::move(name);
-  return alarm;
 }
 
 class AppDataFileTest : public ::testing::Test {
