@@ -129,7 +129,7 @@ void GdiCanvas::SetTextColor(Color color) {
 int GdiCanvas::TextWidth(std::u16string_view text) const {
   SIZE size{};
   GetTextExtentPoint32W(memory_.Get(), Wide(text), static_cast<int>(text.size()), &size);
-  return static_cast<int>(std::ceil(size.cx / sx_));
+  return static_cast<int>(std::ceil(size.cx / scaleX_));
 }
 
 void GdiCanvas::DrawTextAt(int x, int y, std::u16string_view text) {

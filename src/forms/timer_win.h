@@ -16,6 +16,7 @@ class Timer {
   void SetInterval(unsigned intervalMs);
   void SetEnabled(bool enabled);
   bool Running() const { return running_; }
+  UINT_PTR Id() const { return id_; }
 
  private:
   void Apply();
