@@ -37,4 +37,14 @@ inline BirthdayEntry Dated(std::u16string name, int32_t kind, int32_t year, int3
   return entry;
 }
 
+// The same with a time of day and the days ahead it is announced.
+inline BirthdayEntry Dated(std::u16string name, int32_t kind, int32_t year, int32_t month, int32_t day,
+                           int32_t hour, int32_t minute, int32_t advanceDays, int32_t repeat = kRepeatOnce) {
+  BirthdayEntry entry = Dated(std::move(name), kind, year, month, day, repeat);
+  entry.hour = hour;
+  entry.minute = minute;
+  entry.advanceDays = advanceDays;
+  return entry;
+}
+
 }  // namespace tockle::test

@@ -17,28 +17,16 @@
 #include "fake_clock.h"
 #include "key_script.h"
 #include "pump_until.h"
+#include "records.h"
 
 namespace tockle {
 namespace {
 
 using namespace dated_entry_editor;
+using test::Dated;
 using test::KeyScript;
 using test::Press;
 using test::Type;
-
-BirthdayEntry Entry(const char* name, int32_t kind, int year, int month, int day, int hour, int minute,
-                    int32_t repeat) {
-  BirthdayEntry entry;
-  entry.name.assign(name, name + std::char_traits<char>::length(name));
-  entry.calendarKind = kind;
-  entry.year = year;
-  entry.month = month;
-  entry.day = day;
-  entry.hour = hour;
-  entry.minute = minute;
-  entry.repeatRule = repeat;
-  return entry;
-}
 
 // What the dialog's date controls show at one moment.
 struct DateControls {
@@ -55,16 +43,16 @@ class DatedEntryEditorTest : public ::testing::Test {
   DatedEntryEditorTest() {
     owner_ = CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP | WS_VISIBLE, 300, 200, 200, 400, nullptr,
                              nullptr, GetModuleHandleW(nullptr), nullptr);
-    data_.birthdays = {Entry("gregorian", kGregorian, 1990, 2, 28, 14, 30, kRepeatOnce)};
-    data_.schedules = {Entry("leap", kLunarLeap, 2020, 4, 3, 14, 30, kRepeatMonthly),
-                       Entry("weekly", kGregorian, 2030, 1, 1, 8, 0, kRepeatWeekly)};
+    data_.birthdays = {Dated(u"gregorian", kGregorian, 1990, 2, 28, 14, 30, 0, kRepeatOnce)};
+    data_.schedules = {Dated(u"leap", kLunarLeap, 2020, 4, 3, 14, 30, 0, kRepeatMonthly),
+                       Dated(u"weekly", kGregorian, 2030, 1, 1, 8, 0, 0, kRepeatWeekly)};
   }
   ~DatedEntryEditorTest() override { DestroyWindow(owner_); }
 
   // Opens the editor and plays the steps in its modal loop; returns when it has closed.
   // `entry` is kNewEntry or an index into the list.
   void Play(DatedList list, int entry, std::vector<KeyScript::Step> steps) {
-    auto& entries = list == DatedList::kBirthdays ? data_.birthdays : data_.schedules;
+    auto& entries = DatedEntries(data_, list);
     const uint32_t id =
         entry == kNewEntry ? kNoEntryId : EntryIdAt(data_, entries, static_cast<std::size_t>(entry));
     test::PlayInEditor(owner_, L"Tockle_Form9", std::move(steps),
