@@ -47,4 +47,11 @@ inline BirthdayEntry Dated(std::u16string name, int32_t kind, int32_t year, int3
   return entry;
 }
 
+// The entry as a list holds it once its days left and age are worked out.
+inline BirthdayEntry WithDaysLeft(BirthdayEntry entry, int32_t daysLeft, int32_t age = 0) {
+  entry.daysLeft = daysLeft;
+  entry.age = age;
+  return entry;
+}
+
 }  // namespace tockle::test

@@ -14,6 +14,7 @@ namespace tockle {
 namespace {
 
 using test::Dated;
+using test::WithDaysLeft;
 
 struct Outcome {
   int daysLeft;
@@ -172,24 +173,25 @@ std::vector<std::string> Names(const std::vector<BirthdayEntry>& list) {
   return names;
 }
 
-BirthdayEntry WithDaysLeft(std::string name, int daysLeft) {
-  BirthdayEntry entry = Dated(std::u16string(name.begin(), name.end()), kGregorian, 2000, 1, 1);
-  entry.daysLeft = daysLeft;
-  return entry;
-}
-
 TEST(SortBirthdays, OrdersByDaysLeftKeepingTiesInPlace) {
-  std::vector<BirthdayEntry> list = {WithDaysLeft("a", 5), WithDaysLeft("b", 0), WithDaysLeft("c", 5),
-                                     WithDaysLeft("d", 3), WithDaysLeft("e", 5), WithDaysLeft("f", 0)};
+  std::vector<BirthdayEntry> list = {WithDaysLeft(Dated(u"a", kGregorian, 2000, 1, 1), 5),
+                                     WithDaysLeft(Dated(u"b", kGregorian, 2000, 1, 1), 0),
+                                     WithDaysLeft(Dated(u"c", kGregorian, 2000, 1, 1), 5),
+                                     WithDaysLeft(Dated(u"d", kGregorian, 2000, 1, 1), 3),
+                                     WithDaysLeft(Dated(u"e", kGregorian, 2000, 1, 1), 5),
+                                     WithDaysLeft(Dated(u"f", kGregorian, 2000, 1, 1), 0)};
   SortBirthdays(list);
   EXPECT_EQ(Names(list), (std::vector<std::string>{"b", "f", "d", "a", "c", "e"}));
 }
 
 TEST(SortSchedules, PutsPassedSchedulesLastMostRecentFirst) {
-  std::vector<ScheduleEntry> list = {WithDaysLeft("passed2", -2),     WithDaysLeft("in9", 9),
-                                     WithDaysLeft("passed1", -1),     WithDaysLeft("today", 0),
-                                     WithDaysLeft("in9b", 9),         WithDaysLeft("passed1b", -1),
-                                     WithDaysLeft("longAgo", -800000)};
+  std::vector<ScheduleEntry> list = {WithDaysLeft(Dated(u"passed2", kGregorian, 2000, 1, 1), -2),
+                                     WithDaysLeft(Dated(u"in9", kGregorian, 2000, 1, 1), 9),
+                                     WithDaysLeft(Dated(u"passed1", kGregorian, 2000, 1, 1), -1),
+                                     WithDaysLeft(Dated(u"today", kGregorian, 2000, 1, 1), 0),
+                                     WithDaysLeft(Dated(u"in9b", kGregorian, 2000, 1, 1), 9),
+                                     WithDaysLeft(Dated(u"passed1b", kGregorian, 2000, 1, 1), -1),
+                                     WithDaysLeft(Dated(u"longAgo", kGregorian, 2000, 1, 1), -800000)};
   SortSchedules(list);
   EXPECT_EQ(Names(list),
             (std::vector<std::string>{"today", "in9", "in9b", "passed1", "passed1b", "passed2", "longAgo"}));
