@@ -2,10 +2,10 @@
 // section: both must grow linearly with N (see the reported complexity).
 #include <benchmark/benchmark.h>
 
-#include "core/app_data_file.h"
 #include "core/fakes.h"
 #include "core/gbk_text.h"
 #include "fake_clock.h"
+#include "store/app_data_file.h"
 #include "temp_folder.h"
 
 namespace tockle {

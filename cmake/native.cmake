@@ -30,7 +30,7 @@ foreach(tool_source ${stress_tools})
   get_filename_component(tool ${tool_source} NAME_WE)
   add_executable(${tool} ${tool_source})
   target_include_directories(${tool} PRIVATE ${PROJECT_SOURCE_DIR}/tests/unit)
-  target_link_libraries(${tool} PRIVATE tockle_core)
+  target_link_libraries(${tool} PRIVATE tockle_store)
 endforeach()
 
 option(TOCKLE_FUZZ "Build the libFuzzer targets (clang only)" OFF)

@@ -1,7 +1,6 @@
 // The main window's wiring: Windows messages in, calls on the program's logic out.
 #include "app/main_form_win.h"
 
-#include "core/app_data_file.h"
 #include "core/entry_tags.h"
 #include "core/settings.h"
 #include "core/settings_keys.h"
@@ -13,6 +12,7 @@
 #include "forms/screen_geometry_win.h"
 #include "forms/screen_scale_win.h"
 #include "forms/wide_text_win.h"
+#include "store/app_data_file.h"
 #include "system/autostart_shortcut_win.h"
 #include "system/window_placement_win.h"
 
@@ -175,7 +175,7 @@ void MainForm::OpenAlarmEditor(int entry) {
 void MainForm::OpenCountdownEditor() { PostMessageW(Handle(), kOpenCountdownEditor, 0, 0); }
 
 void MainForm::OpenDatedEntryEditor(DatedList list, int entry) {
-  auto& entries = list == DatedList::kBirthdays ? data_.birthdays : data_.schedules;
+  auto& entries = DatedEntries(data_, list);
   PostMessageW(Handle(), kOpenDatedEntryEditor, static_cast<WPARAM>(list),
                static_cast<LPARAM>(EntryIdAtPosition(data_, entries, entry)));
 }

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "calendar/time_units.h"
-#include "core/app_data_file.h"
 #include "editors/name_rules.h"
+#include "store/app_data_file.h"
 
 namespace tockle {
 namespace {

@@ -13,7 +13,6 @@
 #include "core/entry_tags.h"
 #include "editors/editor_prompts.h"
 #include "editors/number_box.h"
-#include "mainwindow/main_window_host.h"
 
 namespace tockle {
 

@@ -6,7 +6,7 @@
 #include "core/app_data.h"
 #include "core/clock.h"
 #include "core/data_file.h"
-#include "mainwindow/main_window_host.h"
+#include "core/entry_tags.h"
 
 namespace tockle {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "calendar/time_units.h"
-#include "core/app_data_file.h"
+#include "store/app_data_file.h"
 
 namespace tockle {
 namespace {

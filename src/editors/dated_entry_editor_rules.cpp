@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "calendar/reminder_dates.h"
-#include "core/app_data_file.h"
 #include "core/repeat_rule_texts.h"
 #include "editors/alarm_editor_rules.h"
 #include "editors/name_rules.h"
+#include "store/app_data_file.h"
 
 namespace tockle {
 namespace {
@@ -17,14 +17,6 @@ constexpr int kLastAdvanceDay = 7;
 constexpr std::u16string_view kDuplicateBirthday = u"你设置的生日已经存在了，不需要重复增加。";
 constexpr std::u16string_view kDuplicateSchedule = u"你设置的日程已经存在了，不需要重复增加。";
 constexpr std::u16string_view kDeleteQuestion = u"你要删除这个吗？";
-
-std::vector<BirthdayEntry>& ListOf(AppData& data, DatedList list) {
-  return list == DatedList::kBirthdays ? data.birthdays : data.schedules;
-}
-
-const std::vector<BirthdayEntry>& ListOf(const AppData& data, DatedList list) {
-  return list == DatedList::kBirthdays ? data.birthdays : data.schedules;
-}
 
 bool IsLunarKind(int32_t kind) { return kind == kLunar || kind == kLunarLeap; }
 
@@ -65,7 +57,7 @@ bool NameTaken(const std::vector<BirthdayEntry>& list, std::optional<std::size_t
 }
 
 std::optional<std::size_t> ChangedEntry(const AppData& data, DatedEntryTarget target) {
-  return IndexOfEntry(ListOf(data, target.list), target.id);
+  return IndexOfEntry(DatedEntries(data, target.list), target.id);
 }
 
 void WriteDate(BirthdayEntry& entry, const DatedEntryFields& fields) {
@@ -149,7 +141,7 @@ DatedEntryFields InitialDatedEntryFields(const AppData& data, DatedEntryTarget t
     fields.calendar =
         target.list == DatedList::kBirthdays ? CalendarOption::kLunar : CalendarOption::kGregorian;
   } else {
-    const BirthdayEntry& entry = ListOf(data, target.list)[*changed];
+    const BirthdayEntry& entry = DatedEntries(data, target.list)[*changed];
     const TimeOfDay time = CarriedTimeOfDay(entry.hour, entry.minute);
     fields.when = WithDate({0, 0, 0, time.hour, time.minute}, FieldDate(StoredDate(entry)));
     fields.name = entry.name;
@@ -168,7 +160,7 @@ EditorOutcome ConfirmDatedEntry(AppData& data, DataFile& file, const Clock& cloc
   const bool adding = Adding(target);
   const std::optional<std::size_t> changed = ChangedEntry(data, target);
   if (!adding && (!changed || fields == opened)) return EditorOutcome::kClose;
-  std::vector<BirthdayEntry>& list = ListOf(data, target.list);
+  std::vector<BirthdayEntry>& list = DatedEntries(data, target.list);
   // Compared as it will be stored, so two names that differ only past the cut
   // cannot both end up in the list.
   const std::u16string name(NameThatFits(StorableName(fields.name)));
@@ -201,7 +193,7 @@ EditorOutcome DeleteDatedEntry(AppData& data, DataFile& file, DatedEntryTarget t
   // Asked again: the list may have been re-sorted while the question was open.
   const std::optional<std::size_t> changed = ChangedEntry(data, target);
   if (!changed) return EditorOutcome::kClose;
-  std::vector<BirthdayEntry>& list = ListOf(data, target.list);
+  std::vector<BirthdayEntry>& list = DatedEntries(data, target.list);
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(*changed));
   if (target.list == DatedList::kBirthdays) {
     SaveBirthdays(data, file);

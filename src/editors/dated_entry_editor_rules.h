@@ -10,10 +10,10 @@
 #include "core/app_data.h"
 #include "core/clock.h"
 #include "core/data_file.h"
+#include "core/entry_lists.h"
 #include "core/entry_tags.h"
 #include "editors/editor_prompts.h"
 #include "editors/lunar_lists.h"
-#include "mainwindow/main_window_host.h"
 
 namespace tockle {
 

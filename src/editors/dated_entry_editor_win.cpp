@@ -13,24 +13,7 @@
 namespace tockle {
 namespace {
 
-enum ControlId : int {
-  kNameLabelId = 102,
-  kNameBoxId = 103,
-  kDateLabelId = 104,
-  kGregorianId = 105,
-  kLunarId = 106,
-  kDateTimeId = 107,
-  kAdvanceLabelId = 108,
-  kAdvanceListId = 109,
-  kRepeatLabelId = 110,
-  kRepeatListId = 111,
-  kConfirmId = 112,
-  kCancelId = 113,
-  kDeleteId = 114,
-  kLunarYearId = 115,
-  kLunarMonthId = 116,
-  kLunarDayId = 117,
-};
+using namespace dated_entry_editor;
 
 constexpr int kListOpenHeight = 300;
 constexpr wchar_t kDateTimeFormat[] = L"yyyy年MM月dd日HH时mm分";

@@ -6,12 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "calendar/alarm_occurrence.h"
 #include "calendar/time_units.h"
-#include "core/alarm_occurrence.h"
-#include "core/app_data_file.h"
 #include "forms/text_fitting.h"
 #include "mainwindow/page_look.h"
 #include "mainwindow/pages.h"
+#include "store/app_data_file.h"
 
 namespace tockle {
 namespace {

@@ -1,9 +1,9 @@
 // Page 2, the countdowns: the "新 增 计 时" strip, then one 30-unit row per
 // countdown, newest first, each with its start/stop box and delete button.
 #include "calendar/duration_text.h"
-#include "core/app_data_file.h"
 #include "mainwindow/page_look.h"
 #include "mainwindow/pages.h"
+#include "store/app_data_file.h"
 
 namespace tockle {
 namespace {

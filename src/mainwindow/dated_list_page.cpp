@@ -32,7 +32,7 @@ constexpr Color kDaysLeftColor = Rgb(255, 128, 127);
 }  // namespace
 
 const std::vector<BirthdayEntry>& DatedListPage::Entries(const AppData& data) const {
-  return look_.list == DatedList::kBirthdays ? data.birthdays : data.schedules;
+  return DatedEntries(data, look_.list);
 }
 
 int DatedListPage::Count(const AppData& data) const { return static_cast<int>(Entries(data).size()); }

@@ -4,18 +4,13 @@
 
 #include <string>
 
+#include "core/entry_lists.h"
 #include "core/settings_host.h"
 #include "forms/canvas.h"
 #include "forms/scaling.h"
 #include "forms/screen_rect.h"
 
 namespace tockle {
-
-// Which entry an editor opens on: an index into its list, or kNewEntry to add one.
-constexpr int kNewEntry = -1;
-
-// The two lists that share the birthday and schedule editor.
-enum class DatedList { kBirthdays, kSchedules };
 
 class MainWindowHost {
  public:

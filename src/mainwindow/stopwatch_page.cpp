@@ -3,11 +3,11 @@
 #include <string>
 
 #include "calendar/duration_text.h"
-#include "core/app_data_file.h"
 #include "core/settings.h"
 #include "core/settings_keys.h"
 #include "mainwindow/page_look.h"
 #include "mainwindow/pages.h"
+#include "store/app_data_file.h"
 
 namespace tockle {
 namespace {

@@ -8,12 +8,12 @@
 
 #include <algorithm>
 
+#include "calendar/alarm_occurrence.h"
 #include "calendar/reminder_dates.h"
 #include "calendar/time_units.h"
-#include "core/alarm_occurrence.h"
-#include "core/app_data_file.h"
 #include "reminders/reminder_note.h"
 #include "reminders/reminder_texts.h"
+#include "store/app_data_file.h"
 
 namespace tockle {
 namespace {

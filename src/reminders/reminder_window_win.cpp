@@ -11,10 +11,10 @@
 namespace tockle {
 namespace {
 
+using namespace reminder_window;
+
 constexpr wchar_t kNoteProperty[] = L"TockleReminderNote";
 constexpr wchar_t kClockPictureName[] = L"RCDATA_DOZAZO128";
-constexpr int kCommand1Id = 102;
-constexpr int kSnoozeButtonId = 104;
 constexpr UINT_PTR kTimer1Id = 103;
 constexpr unsigned kFlashIntervalMs = 200;
 constexpr int kButtonFontPoints = 9;

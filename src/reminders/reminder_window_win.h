@@ -19,6 +19,12 @@
 
 namespace tockle {
 
+// The buttons' control ids, one list for the window and for what looks for its buttons.
+namespace reminder_window {
+inline constexpr int kCommand1Id = 102;  // 确定
+inline constexpr int kSnoozeButtonId = 104;
+}  // namespace reminder_window
+
 inline constexpr wchar_t kReminderWindowClass[] = L"TockleClockX";
 
 // Told the note of a window closed with "5分钟后提醒".

@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/app_data_file.h"
 #include "core/fakes.h"
 #include "core/gbk_text.h"
 #include "core/list_values.h"
 #include "fake_clock.h"
+#include "store/app_data_file.h"
 
 namespace {
 

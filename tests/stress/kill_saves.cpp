@@ -16,10 +16,10 @@
 #include <string>
 #include <thread>
 
-#include "core/app_data_file.h"
 #include "core/fakes.h"
 #include "core/gbk_text.h"
 #include "fake_clock.h"
+#include "store/app_data_file.h"
 
 namespace tockle {
 namespace {

@@ -4,19 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "records.h"
+
 namespace tockle {
 namespace {
 
+// Every entry here is at 9:05.
 BirthdayEntry Dated(int32_t kind, int year, int month, int day, int32_t rule = kRepeatOnce) {
-  BirthdayEntry entry;
-  entry.calendarKind = kind;
-  entry.year = year;
-  entry.month = month;
-  entry.day = day;
-  entry.hour = 9;
-  entry.minute = 5;
-  entry.repeatRule = rule;
-  return entry;
+  return test::Dated(u"", kind, year, month, day, 9, 5, 0, rule);
 }
 
 TEST(EntryDateText, GregorianInPlainNumbersLunarByNameWithTheLeapMark) {

@@ -4,30 +4,22 @@
 
 #include <gmock/gmock.h>
 
-#include "core/app_data_file.h"
 #include "core/file_helpers.h"
+#include "store/app_data_file.h"
 
 #include "editors/editor_fixture.h"
+#include "records.h"
 
 namespace tockle {
 namespace {
+
+using test::Alarm;
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 constexpr std::array<uint8_t, 7> kWorkdays{1, 1, 1, 1, 1, 0, 0};
 constexpr std::array<bool, 7> kAllDays{true, true, true, true, true, true, true};
-
-AlarmEntry Alarm(int hour, int minute, std::u16string name = u"", std::array<uint8_t, 7> weekdays = {},
-                 int enabled = 0) {
-  AlarmEntry alarm;
-  alarm.hour = hour;
-  alarm.minute = minute;
-  alarm.name = std::move(name);
-  alarm.weekdays = weekdays;
-  alarm.enabled = enabled;
-  return alarm;
-}
 
 AlarmEditorFields Fields(int hour, int minute, std::u16string name = u"") {
   AlarmEditorFields fields;
@@ -41,7 +33,7 @@ constexpr AlarmEditorTarget kAdd{AlarmEditorMode::kAdd, kNoEntryId};
 
 TEST(AlarmEditorTarget, TheIdSaysAddOrWhichAlarm) {
   AppData data;
-  data.alarms = {Alarm(7, 0), Alarm(8, 0)};
+  data.alarms = {Alarm(7, 0, {}, 0), Alarm(8, 0, {}, 0)};
   const uint32_t second = EntryIdAt(data, data.alarms, 1);
   EXPECT_EQ(AlarmEditorTargetFor(data, kNoEntryId), kAdd);
   EXPECT_EQ(AlarmEditorTargetFor(data, second), (AlarmEditorTarget{AlarmEditorMode::kChange, second}));
@@ -79,14 +71,14 @@ class AlarmEditorRules : public EditorTest {
 };
 
 TEST_F(AlarmEditorRules, AddModeStartsAtTheCurrentTimeWithNothingChecked) {
-  data.alarms = {Alarm(7, 0, u"x", kWorkdays, 1)};
+  data.alarms = {Alarm(7, 0, kWorkdays, 1, u"x")};
   clock.SetTime(21, 42, 7);
   const AlarmEditorFields fields = InitialAlarmFields(data, kAdd, clock.Now());
   EXPECT_EQ(fields, Fields(21, 42));
 }
 
 TEST_F(AlarmEditorRules, ChangeModeShowsTheStoredAlarmWithWeekdaysBeforeTheOneOffBox) {
-  data.alarms = {Alarm(10, 75, u"起床", kWorkdays, 1), Alarm(6, 0, u"", {}, 1), Alarm(6, 5, u"", {}, 0)};
+  data.alarms = {Alarm(10, 75, kWorkdays, 1, u"起床"), Alarm(6, 0, {}, 1), Alarm(6, 5, {}, 0)};
   AlarmEditorFields withWeekdays = Fields(11, 15, u"起床");
   withWeekdays.weekdays = {true, true, true, true, true, false, false};
   AlarmEditorFields oneOff = Fields(6, 0);
@@ -119,12 +111,12 @@ TEST_F(AlarmEditorRules, AddingToAnEmptyListGivesOneSavedAlarm) {
   fields.weekdays = {true, true, true, true, true, false, false};
   EXPECT_EQ(Confirm(kAdd, fields), EditorOutcome::kClose);
   ASSERT_EQ(data.alarms.size(), 1u);
-  EXPECT_EQ(data.alarms[0], Alarm(7, 30, u"起床", kWorkdays, 1));
+  EXPECT_EQ(data.alarms[0], Alarm(7, 30, kWorkdays, 1, u"起床"));
   EXPECT_THAT(Saved(u"闹钟"), ElementsAre("0=7时30分|一二三四五|是|起床"));
 }
 
 TEST_F(AlarmEditorRules, ANewAlarmGoesFirst) {
-  data.alarms = {Alarm(12, 0), Alarm(14, 0)};
+  data.alarms = {Alarm(12, 0, {}, 0), Alarm(14, 0, {}, 0)};
   AlarmEditorFields fields = Fields(6, 15);
   fields.oneOff = true;
   ASSERT_EQ(Confirm(kAdd, fields), EditorOutcome::kClose);
@@ -132,14 +124,14 @@ TEST_F(AlarmEditorRules, ANewAlarmGoesFirst) {
 }
 
 TEST_F(AlarmEditorRules, AnAlarmIsNotItsOwnDuplicate) {
-  data.alarms = {Alarm(12, 0), Alarm(14, 0)};
+  data.alarms = {Alarm(12, 0, {}, 0), Alarm(14, 0, {}, 0)};
   ASSERT_EQ(Confirm(Change(1), Fields(14, 0, u"午睡")), EditorOutcome::kClose);
   EXPECT_THAT(prompts.errors, IsEmpty());
   EXPECT_THAT(Saved(u"闹钟"), ElementsAre("0=12时0分||否|", "1=14时0分||否|午睡"));
 }
 
 TEST_F(AlarmEditorRules, ADuplicateTimeIsRefusedAndNothingChanges) {
-  data.alarms = {Alarm(12, 0), Alarm(14, 0)};
+  data.alarms = {Alarm(12, 0, {}, 0), Alarm(14, 0, {}, 0)};
   const struct {
     AlarmEditorTarget target;
     int hour;
@@ -156,7 +148,7 @@ TEST_F(AlarmEditorRules, ADuplicateTimeIsRefusedAndNothingChanges) {
 }
 
 TEST_F(AlarmEditorRules, ASwitchedOffAlarmWithWeekdaysIsSwitchedOnBySavingAChange) {
-  data.alarms = {Alarm(8, 0, u"", kWorkdays, 0)};
+  data.alarms = {Alarm(8, 0, kWorkdays, 0)};
   AlarmEditorFields shown = InitialAlarmFields(data, Change(0), clock.Now());
   shown.name = u"早";
   ASSERT_EQ(Confirm(Change(0), shown), EditorOutcome::kClose);
@@ -164,7 +156,7 @@ TEST_F(AlarmEditorRules, ASwitchedOffAlarmWithWeekdaysIsSwitchedOnBySavingAChang
 }
 
 TEST_F(AlarmEditorRules, ASwitchedOffAlarmWithoutWeekdaysStaysOff) {
-  data.alarms = {Alarm(8, 0, u"", {}, 0)};
+  data.alarms = {Alarm(8, 0, {}, 0)};
   AlarmEditorFields shown = InitialAlarmFields(data, Change(0), clock.Now());
   shown.name = u"早";
   ASSERT_EQ(Confirm(Change(0), shown), EditorOutcome::kClose);
@@ -173,7 +165,7 @@ TEST_F(AlarmEditorRules, ASwitchedOffAlarmWithoutWeekdaysStaysOff) {
 
 // The file as the user keeps it: nothing in it may change when nothing was changed.
 TEST_F(AlarmEditorRules, ConfirmingWithNothingChangedWritesNothing) {
-  data.alarms = {Alarm(8, 0, u"起床", kWorkdays, 0), Alarm(9, 0)};
+  data.alarms = {Alarm(8, 0, kWorkdays, 0, u"起床"), Alarm(9, 0, {}, 0)};
   const std::string stored =
       Utf16ToGbk(u"[闹钟]\r\n;mine\r\n0 = 8时0分|一二三四五|否|起床\r\n1=9时0分||否|\r\n");
   test::WriteBytes(folder.path() / "data.ini", stored);
@@ -185,10 +177,11 @@ TEST_F(AlarmEditorRules, ConfirmingWithNothingChangedWritesNothing) {
 }
 
 TEST_F(AlarmEditorRules, TheEditorChangesAndDeletesTheAlarmItOpenedWhereverItMoved) {
-  data.alarms = {Alarm(7, 0, u"a"), Alarm(8, 0, u"b"), Alarm(9, 0, u"c")};
+  data.alarms = {Alarm(7, 0, {}, 0, u"a"), Alarm(8, 0, {}, 0, u"b"), Alarm(9, 0, {}, 0, u"c")};
   const AlarmEditorTarget target = Change(1);
   const AlarmEditorFields opened = InitialAlarmFields(data, target, clock.Now());
-  data.alarms.insert(data.alarms.begin(), Alarm(6, 0, u"new"));  // another change of the list meanwhile
+  data.alarms.insert(data.alarms.begin(),
+                     Alarm(6, 0, {}, 0, u"new"));  // another change of the list meanwhile
   AlarmEditorFields changed = opened;
   changed.name = u"b2";
   ASSERT_EQ(ConfirmAlarm(data, file, target, opened, changed, prompts), EditorOutcome::kClose);
@@ -214,7 +207,7 @@ TEST_F(AlarmEditorRules, AGbkFileRefusesANameItCannotHoldAndNamesTheCharacter) {
 }
 
 TEST_F(AlarmEditorRules, ChangingKeepsTheFieldsTheEditorDoesNotShow) {
-  data.alarms = {Alarm(8, 0)};
+  data.alarms = {Alarm(8, 0, {}, 0)};
   data.alarms[0].fired = 1;
   ASSERT_EQ(Confirm(Change(0), Fields(9, 0)), EditorOutcome::kClose);
   EXPECT_EQ(data.alarms[0].fired, 1);
@@ -237,7 +230,7 @@ TEST_F(AlarmEditorRules, OutOfRangeBoxValuesAreNeverSaved) {
 }
 
 TEST_F(AlarmEditorRules, DeletingTheOnlyAlarmLeavesNoSection) {
-  data.alarms = {Alarm(12, 0)};
+  data.alarms = {Alarm(12, 0, {}, 0)};
   SaveAlarms(data, file);
   prompts.answer = true;
   EXPECT_EQ(DeleteAlarm(data, file, Change(0), prompts), EditorOutcome::kClose);
@@ -247,14 +240,14 @@ TEST_F(AlarmEditorRules, DeletingTheOnlyAlarmLeavesNoSection) {
 }
 
 TEST_F(AlarmEditorRules, DeletingMovesTheLaterAlarmsUp) {
-  data.alarms = {Alarm(12, 0), Alarm(14, 0), Alarm(16, 0)};
+  data.alarms = {Alarm(12, 0, {}, 0), Alarm(14, 0, {}, 0), Alarm(16, 0, {}, 0)};
   prompts.answer = true;
   ASSERT_EQ(DeleteAlarm(data, file, Change(1), prompts), EditorOutcome::kClose);
   EXPECT_THAT(Saved(u"闹钟"), ElementsAre("0=12时0分||否|", "1=16时0分||否|"));
 }
 
 TEST_F(AlarmEditorRules, AnsweringNoKeepsTheDialogAndTheAlarm) {
-  data.alarms = {Alarm(12, 0)};
+  data.alarms = {Alarm(12, 0, {}, 0)};
   SaveAlarms(data, file);
   prompts.answer = false;
   EXPECT_EQ(DeleteAlarm(data, file, Change(0), prompts), EditorOutcome::kStayOpen);

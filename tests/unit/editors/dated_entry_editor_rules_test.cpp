@@ -7,12 +7,15 @@
 #include <gmock/gmock.h>
 
 #include "calendar/reminder_dates.h"
-#include "core/app_data_file.h"
 #include "core/file_helpers.h"
 #include "editors/editor_fixture.h"
+#include "records.h"
+#include "store/app_data_file.h"
 
 namespace tockle {
 namespace {
+
+using test::Dated;
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -22,23 +25,11 @@ constexpr DatedEntryTarget kNewSchedule{DatedList::kSchedules, kNoEntryId};
 // An id no entry has.
 constexpr uint32_t kGoneId = 0xFFFFFF;
 
-BirthdayEntry Entry(std::u16string name, int32_t kind, int year, int month, int day,
-                    int32_t repeat = kRepeatOnce) {
-  BirthdayEntry entry;
-  entry.name = std::move(name);
-  entry.calendarKind = kind;
-  entry.year = year;
-  entry.month = month;
-  entry.day = day;
-  entry.repeatRule = repeat;
-  return entry;
-}
-
 class DatedEntryEditorRules : public EditorTest {
  protected:
   // The editor's target for the entry at `index`, as the main window opens it.
   DatedEntryTarget Target(DatedList list, std::size_t index) {
-    auto& entries = list == DatedList::kBirthdays ? data.birthdays : data.schedules;
+    auto& entries = DatedEntries(data, list);
     return {list, index < entries.size() ? EntryIdAt(data, entries, index) : kGoneId};
   }
   DatedEntryTarget Birthday(std::size_t index) { return Target(DatedList::kBirthdays, index); }
@@ -64,8 +55,8 @@ class DatedEntryEditorRules : public EditorTest {
 };
 
 TEST_F(DatedEntryEditorRules, CaptionsAndLabelsFollowTheListAndTheMode) {
-  data.birthdays = {Entry(u"甲", kGregorian, 2000, 1, 1)};
-  data.schedules = {Entry(u"乙", kGregorian, 2000, 1, 1)};
+  data.birthdays = {Dated(u"甲", kGregorian, 2000, 1, 1)};
+  data.schedules = {Dated(u"乙", kGregorian, 2000, 1, 1)};
   EXPECT_EQ(DatedEntryCaption(kNewBirthday), u"新增生日");
   EXPECT_EQ(DatedEntryCaption(Birthday(0)), u"修改生日");
   EXPECT_EQ(DatedEntryCaption(kNewSchedule), u"新增日程");
@@ -131,18 +122,17 @@ TEST_F(DatedEntryEditorRules, ANewScheduleOpensAsAGregorianDateThatHappensOnce) 
 }
 
 TEST_F(DatedEntryEditorRules, EntriesOpenedAndSavedUnchangedStayTheSame) {
-  data.birthdays = {Entry(u"公历", kGregorian, 1990, 2, 28), Entry(u"农历", kLunar, 1985, 12, 30),
-                    Entry(u"闰月", kLunarLeap, 2020, 4, 29), Entry(u"晚上", kGregorian, 2001, 7, 4)};
+  data.birthdays = {Dated(u"公历", kGregorian, 1990, 2, 28), Dated(u"农历", kLunar, 1985, 12, 30),
+                    Dated(u"闰月", kLunarLeap, 2020, 4, 29), Dated(u"晚上", kGregorian, 2001, 7, 4)};
   data.birthdays[3].hour = 23;
   data.birthdays[3].minute = 59;
   data.birthdays[3].advanceDays = 7;
-  data.schedules = {Entry(u"每周", kLunar, 2023, 2, 1, kRepeatWeekly), Entry(u"一次", kGregorian, 2030, 1, 1),
-                    Entry(u"每月", kLunarLeap, 2023, 2, 15, kRepeatMonthly)};
+  data.schedules = {Dated(u"每周", kLunar, 2023, 2, 1, kRepeatWeekly), Dated(u"一次", kGregorian, 2030, 1, 1),
+                    Dated(u"每月", kLunarLeap, 2023, 2, 15, kRepeatMonthly)};
   UpdateBirthdayDates(data.birthdays, Today());
   UpdateScheduleDates(data.schedules, Today());
   for (const DatedList list : {DatedList::kBirthdays, DatedList::kSchedules}) {
-    const std::vector<BirthdayEntry>& entries =
-        list == DatedList::kBirthdays ? data.birthdays : data.schedules;
+    const std::vector<BirthdayEntry>& entries = DatedEntries(data, list);
     for (std::size_t i = 0; i < entries.size(); ++i) {
       const BirthdayEntry before = entries[i];
       ASSERT_EQ(OpenAndConfirm(Target(list, i)), EditorOutcome::kClose);
@@ -157,7 +147,7 @@ TEST_F(DatedEntryEditorRules, EntriesOpenedAndSavedUnchangedStayTheSame) {
 }
 
 TEST_F(DatedEntryEditorRules, AChangedEntryIsWrittenInPlaceAndTheListSortedAgain) {
-  data.birthdays = {Entry(u"近", kGregorian, 2000, 5, 20), Entry(u"远", kGregorian, 2000, 9, 1)};
+  data.birthdays = {Dated(u"近", kGregorian, 2000, 5, 20), Dated(u"远", kGregorian, 2000, 9, 1)};
   UpdateBirthdayDates(data.birthdays, Today());
   ASSERT_EQ(OpenAndConfirm(Birthday(1),
                            [](DatedEntryFields& fields) {
@@ -211,12 +201,12 @@ TEST_F(DatedEntryEditorRules, ALunarChoiceOutsideTheTableStoresTheGregorianDateN
 }
 
 TEST_F(DatedEntryEditorRules, StoredValuesTheControlsCannotShowAreBroughtIntoTheirRange) {
-  data.birthdays = {Entry(u"早", kGregorian, 1200, 5, 5), Entry(u"月", kGregorian, 2021, 13, 0),
-                    Entry(u"假闰", kLunarLeap, 2021, 4, 1)};
+  data.birthdays = {Dated(u"早", kGregorian, 1200, 5, 5), Dated(u"月", kGregorian, 2021, 13, 0),
+                    Dated(u"假闰", kLunarLeap, 2021, 4, 1)};
   data.birthdays[0].hour = 25;
   data.birthdays[0].minute = 75;
   data.birthdays[1].advanceDays = 9;
-  data.schedules = {Entry(u"规则", kGregorian, 2021, 1, 1, 7)};
+  data.schedules = {Dated(u"规则", kGregorian, 2021, 1, 1, 7)};
   const DatedEntryFields early = InitialDatedEntryFields(data, Birthday(0), clock.Now());
   EXPECT_EQ(early.when, (DateTimeFieldValue{1601, 1, 1, 2, 15}));
   EXPECT_EQ(early.lunar, LunarListChoice{});
@@ -232,7 +222,7 @@ TEST_F(DatedEntryEditorRules, StoredValuesTheControlsCannotShowAreBroughtIntoThe
 }
 
 TEST_F(DatedEntryEditorRules, ChangeModeShowsTheStoredEntry) {
-  data.schedules = {Entry(u"会", kLunarLeap, 2020, 4, 3, kRepeatMonthly)};
+  data.schedules = {Dated(u"会", kLunarLeap, 2020, 4, 3, kRepeatMonthly)};
   data.schedules[0].hour = 14;
   data.schedules[0].minute = 30;
   data.schedules[0].advanceDays = 3;
@@ -252,8 +242,8 @@ TEST_F(DatedEntryEditorRules, NamesAreStoredAsTypedExceptForSpacesAtTheirEnds) {
 }
 
 TEST_F(DatedEntryEditorRules, ADuplicateNameIsRefusedWithinItsListOnly) {
-  data.birthdays = {Entry(u"小明", kGregorian, 2000, 1, 1), Entry(u"a b", kGregorian, 2000, 1, 2)};
-  data.schedules = {Entry(u"开会", kGregorian, 2030, 1, 1), Entry(u"交税", kGregorian, 2030, 2, 1)};
+  data.birthdays = {Dated(u"小明", kGregorian, 2000, 1, 1), Dated(u"a b", kGregorian, 2000, 1, 2)};
+  data.schedules = {Dated(u"开会", kGregorian, 2030, 1, 1), Dated(u"交税", kGregorian, 2030, 2, 1)};
   const AppData before = data;
   const struct {
     DatedEntryTarget target;
@@ -299,8 +289,8 @@ TEST_F(DatedEntryEditorRules, ALongNameIsCutTo49BytesOnACharacterBoundary) {
 }
 
 TEST_F(DatedEntryEditorRules, NoKeepsTheEntryAndYesRemovesItWithoutSorting) {
-  data.schedules = {Entry(u"c", kGregorian, 2030, 3, 1), Entry(u"a", kGregorian, 2030, 1, 1),
-                    Entry(u"b", kGregorian, 2030, 2, 1)};
+  data.schedules = {Dated(u"c", kGregorian, 2030, 3, 1), Dated(u"a", kGregorian, 2030, 1, 1),
+                    Dated(u"b", kGregorian, 2030, 2, 1)};
   const AppData before = data;
   EXPECT_EQ(DeleteDatedEntry(data, file, Schedule(1), prompts), EditorOutcome::kStayOpen);
   EXPECT_THAT(prompts.questions, ElementsAre(u"你要删除这个吗？"));
@@ -318,7 +308,7 @@ TEST_F(DatedEntryEditorRules, NoKeepsTheEntryAndYesRemovesItWithoutSorting) {
 }
 
 TEST_F(DatedEntryEditorRules, AnEntryThatIsNoLongerInItsListIsLeftAlone) {
-  data.birthdays = {Entry(u"甲", kGregorian, 2000, 1, 1)};
+  data.birthdays = {Dated(u"甲", kGregorian, 2000, 1, 1)};
   const AppData before = data;
   prompts.answer = true;
   DatedEntryFields fields = InitialDatedEntryFields(data, kNewBirthday, clock.Now());
@@ -335,8 +325,8 @@ TEST_F(DatedEntryEditorRules, AnEntryThatIsNoLongerInItsListIsLeftAlone) {
 // Midnight re-sorts the list under an open editor: the birthday due today moves
 // to the end of the list, and the editor still changes and deletes that one.
 TEST_F(DatedEntryEditorRules, AnEditorOpenAcrossMidnightKeepsToTheEntryItOpened) {
-  data.birthdays = {Entry(u"今天", kGregorian, 2000, 5, 17), Entry(u"明天", kGregorian, 2000, 5, 18),
-                    Entry(u"后天", kGregorian, 2000, 5, 19)};
+  data.birthdays = {Dated(u"今天", kGregorian, 2000, 5, 17), Dated(u"明天", kGregorian, 2000, 5, 18),
+                    Dated(u"后天", kGregorian, 2000, 5, 19)};
   UpdateBirthdayDates(data.birthdays, Today());
   SortBirthdays(data.birthdays);
   ASSERT_EQ(data.birthdays[0].name, u"今天");
@@ -364,7 +354,7 @@ TEST_F(DatedEntryEditorRules, AnEditorOpenAcrossMidnightKeepsToTheEntryItOpened)
 // A leap month the year does not have: shown on the nearest real day, and kept
 // as stored unless the user changes the entry.
 TEST_F(DatedEntryEditorRules, ALunarDateThatDoesNotExistStaysAsStoredWhenConfirmedUnchanged) {
-  data.birthdays = {Entry(u"假闰", kLunarLeap, 2021, 4, 1)};
+  data.birthdays = {Dated(u"假闰", kLunarLeap, 2021, 4, 1)};
   const std::string stored = Utf16ToGbk(u"[生日]\r\n0=假闰|农历|2021年闰4月1日0时0分|提前0天提醒\r\n");
   test::WriteBytes(folder.path() / "data.ini", stored);
   const BirthdayEntry before = data.birthdays[0];

@@ -2,28 +2,20 @@
 // row shows, and the clicks that toggle, save or open the editor.
 #include "mainwindow/alarm_page.h"
 
-#include "core/alarm_occurrence.h"
+#include "calendar/alarm_occurrence.h"
 
 #include <gmock/gmock.h>
 
 #include "fake_main_window.h"
 #include "recording_canvas.h"
+#include "records.h"
 
 namespace tockle {
 namespace {
 
-using ::testing::ElementsAre;
+using test::Alarm;
 
-AlarmEntry Alarm(int hour, int minute, std::array<uint8_t, 7> weekdays = {}, int enabled = 1,
-                 std::u16string_view name = u"") {
-  AlarmEntry alarm;
-  alarm.hour = hour;
-  alarm.minute = minute;
-  alarm.weekdays = weekdays;
-  alarm.enabled = enabled;
-  alarm.name = name;
-  return alarm;
-}
+using ::testing::ElementsAre;
 
 // A time on the given weekday of the week of Monday 2024-05-13.
 LocalTime At(int weekday, int hour, int minute, int second) {

@@ -6,27 +6,15 @@
 
 #include "fake_main_window.h"
 #include "recording_canvas.h"
+#include "records.h"
 
 namespace tockle {
 namespace {
 
-using ::testing::ElementsAre;
+using test::Dated;
+using test::WithDaysLeft;
 
-BirthdayEntry Entry(std::u16string_view name, int32_t kind, int year, int month, int day, int32_t rule,
-                    int daysLeft, int age = 0) {
-  BirthdayEntry entry;
-  entry.name = name;
-  entry.calendarKind = kind;
-  entry.year = year;
-  entry.month = month;
-  entry.day = day;
-  entry.hour = 8;
-  entry.minute = 30;
-  entry.repeatRule = rule;
-  entry.daysLeft = daysLeft;
-  entry.age = age;
-  return entry;
-}
+using ::testing::ElementsAre;
 
 // What tells the two pages apart, as a user sees it.
 struct PageCase {
@@ -46,12 +34,14 @@ const PageCase kPages[] = {
 
 struct DatedListPage : ::testing::Test {
   DatedListPage() {
-    window.data.birthdays = {Entry(u"小明", kGregorian, 2012, 5, 20, kRepeatOnce, 3, 12),
-                             Entry(u"外婆", kLunarLeap, 2020, 4, 1, kRepeatOnce, 40, 4),
-                             Entry(u"老师", kLunar, 1970, 8, 15, kRepeatOnce, 300, 54)};
-    window.data.schedules = {Entry(u"交房租", kGregorian, 2024, 5, 17, kRepeatMonthly, 0),
-                             Entry(u"例会", kLunar, 2024, 1, 1, kRepeatWeekly, 1),
-                             Entry(u"体检", kGregorian, 2024, 6, 1, kRepeatOnce, 15)};
+    window.data.birthdays = {
+        WithDaysLeft(Dated(u"小明", kGregorian, 2012, 5, 20, 8, 30, 0, kRepeatOnce), 3, 12),
+        WithDaysLeft(Dated(u"外婆", kLunarLeap, 2020, 4, 1, 8, 30, 0, kRepeatOnce), 40, 4),
+        WithDaysLeft(Dated(u"老师", kLunar, 1970, 8, 15, 8, 30, 0, kRepeatOnce), 300, 54)};
+    window.data.schedules = {
+        WithDaysLeft(Dated(u"交房租", kGregorian, 2024, 5, 17, 8, 30, 0, kRepeatMonthly), 0),
+        WithDaysLeft(Dated(u"例会", kLunar, 2024, 1, 1, 8, 30, 0, kRepeatWeekly), 1),
+        WithDaysLeft(Dated(u"体检", kGregorian, 2024, 6, 1, 8, 30, 0, kRepeatOnce), 15)};
   }
   void Show(const PageCase& page) { window.view.page = page.page; }
   void ClickAt(int x, int y) {
@@ -125,8 +115,9 @@ TEST_F(DatedListPage, ABirthdayRowShowsNameAndAgeTheDateAndTheDaysLeft) {
 
 TEST_F(DatedListPage, ALongNameIsShortenedWhileTheAgeAndTheDaysLeftStayWholeAndClearOfEachOther) {
   Show(kPages[0]);
-  window.data.birthdays = {Entry(u"一二三四五六七八九十一二三四五六七八九十一二三四", kGregorian, 1988, 5, 20,
-                                 kRepeatOnce, 36500, 36)};
+  window.data.birthdays = {WithDaysLeft(Dated(u"一二三四五六七八九十一二三四五六七八九十一二三四", kGregorian,
+                                              1988, 5, 20, 8, 30, 0, kRepeatOnce),
+                                        36500, 36)};
   const RecordingCanvas canvas = Painted();
   const std::vector<const DrawCall*> texts = PageTexts(canvas);
   const DrawCall& title = *texts[2];

@@ -8,9 +8,13 @@
 #include "fake_main_window.h"
 #include "mainwindow/header_colors.h"
 #include "recording_canvas.h"
+#include "records.h"
 
 namespace tockle {
 namespace {
+
+using test::Dated;
+using test::WithDaysLeft;
 
 RecordingCanvas PaintPageAndHeader(FakeMainWindow& window) {
   RecordingCanvas canvas;
@@ -145,15 +149,6 @@ struct ClockLineCase {
   std::vector<std::u16string> texts;
 };
 
-BirthdayEntry Dated(std::u16string_view name, int daysLeft, int age, int repeat) {
-  BirthdayEntry entry;
-  entry.name = name;
-  entry.daysLeft = daysLeft;
-  entry.age = age;
-  entry.repeatRule = repeat;
-  return entry;
-}
-
 TEST(ClockLineTest, ShowsWhatEachPageIsAbout) {
   const auto nothing = [](FakeMainWindow&) {};
   const ClockLineCase cases[] = {
@@ -196,25 +191,32 @@ TEST(ClockLineTest, ShowsWhatEachPageIsAbout) {
       {"first birthday",
        3,
        [](FakeMainWindow& w) {
-         w.data.birthdays = {Dated(u"妈妈", 12, 60, 0), Dated(u"爸爸", 40, 62, 0)};
+         w.data.birthdays = {WithDaysLeft(Dated(u"妈妈", kGregorian, 0, 0, 0), 12, 60),
+                             WithDaysLeft(Dated(u"爸爸", kGregorian, 0, 0, 0), 40, 62)};
        },
        {u"妈妈", u"还有 12 天 [60周岁]"}},
       {"no schedules: the time", 4, nothing, {u"09:05:07"}},
       {"schedule once",
        4,
-       [](FakeMainWindow& w) { w.data.schedules = {Dated(u"体检", 0, 0, 0)}; },
+       [](FakeMainWindow& w) { w.data.schedules = {WithDaysLeft(Dated(u"体检", kGregorian, 0, 0, 0), 0)}; },
        {u"体检", u"还有 0 天"}},
       {"schedule yearly",
        4,
-       [](FakeMainWindow& w) { w.data.schedules = {Dated(u"年会", 3, 0, 1)}; },
+       [](FakeMainWindow& w) {
+         w.data.schedules = {WithDaysLeft(Dated(u"年会", kGregorian, 0, 0, 0, 1), 3)};
+       },
        {u"年会", u"还有 3 天（按年重复）"}},
       {"schedule monthly",
        4,
-       [](FakeMainWindow& w) { w.data.schedules = {Dated(u"房租", 3, 0, 2)}; },
+       [](FakeMainWindow& w) {
+         w.data.schedules = {WithDaysLeft(Dated(u"房租", kGregorian, 0, 0, 0, 2), 3)};
+       },
        {u"房租", u"还有 3 天（按月重复）"}},
       {"schedule weekly",
        4,
-       [](FakeMainWindow& w) { w.data.schedules = {Dated(u"例会", 6, 0, 3)}; },
+       [](FakeMainWindow& w) {
+         w.data.schedules = {WithDaysLeft(Dated(u"例会", kGregorian, 0, 0, 0, 3), 6)};
+       },
        {u"例会", u"还有 6 天（按周重复）"}},
       {"settings: the caption", 5, nothing, {u"简易Tockle"}},
   };
@@ -248,8 +250,8 @@ TEST(ClockLineTest, LargeLineIsCentredInTheClockRow) {
 TEST(ClockLineTest, ALongScheduleNameIsShortenedAndTheDaysLeftStayWhole) {
   FakeMainWindow window;
   window.view.page = kSchedulePage;
-  window.data.schedules = {
-      Dated(u"一二三四五六七八九十一二三四五六七八九十一二三四", 36500, 0, kRepeatYearly)};
+  window.data.schedules = {WithDaysLeft(
+      Dated(u"一二三四五六七八九十一二三四五六七八九十一二三四", kGregorian, 0, 0, 0, kRepeatYearly), 36500)};
   const RecordingCanvas canvas = Paint(window);
   const auto texts = canvas.Texts();
   const DrawCall& name = *texts[kTabTexts];
@@ -264,7 +266,7 @@ TEST(ClockLineTest, BirthdayNameInBlueAboveTheDaysInWhite) {
   FakeMainWindow window;
   window.SetOption(kOptionTabsBelow, true);
   window.view.page = kBirthdayPage;
-  window.data.birthdays = {Dated(u"妈妈", 12, 60, 0)};
+  window.data.birthdays = {WithDaysLeft(Dated(u"妈妈", kGregorian, 0, 0, 0), 12, 60)};
   const RecordingCanvas canvas = Paint(window);
   const auto texts = canvas.Texts();
   const DrawCall& name = *texts[kTabTexts];

@@ -5,8 +5,8 @@
 
 #include <optional>
 
+#include "calendar/alarm_occurrence.h"
 #include "calendar/time_units.h"
-#include "core/alarm_occurrence.h"
 #include "mainwindow/fake_main_window.h"
 #include "mainwindow/recording_canvas.h"
 #include "tick_fixture.h"
@@ -72,7 +72,7 @@ TEST(AlarmCountdownTest, ThePageCountsDownToTheSecondTheTickRingsIt) {
   times.insert(times.end(), {{9, 0}, {-5, 0}, {-1, 59}, {24, 0}, {30, 0}, {99, 15}, {8, 60}, {9, -1}});
   for (const auto& [hour, minute] : times) {
     for (const auto& weekdays : {std::array<uint8_t, 7>{}, kFridayOnly}) {
-      const AlarmEntry alarm = Alarm(hour, minute, weekdays, "n");
+      const AlarmEntry alarm = Alarm(hour, minute, weekdays, 1, u"n");
       const std::optional<int64_t> page = PageCountdown(alarm);
       const bool inTheDay = hour >= 0 && hour < 24 && minute >= 0 && minute < 60;
       EXPECT_EQ(page.has_value(), inTheDay) << hour << ":" << minute;

@@ -18,7 +18,7 @@ constexpr std::array<uint8_t, 7> kOneOff{};
 
 TEST(AlarmTickTest, WeeklyAlarmRingsOnceOnEachOfItsDaysOnly) {
   TickFixture fixture;
-  fixture.data.alarms = {Alarm(8, 0, kMondayAndFriday, "起床")};
+  fixture.data.alarms = {Alarm(8, 0, kMondayAndFriday, 1, u"起床")};
   for (int day = kMonday; day <= kSunday; ++day) {
     fixture.host.shown.clear();
     fixture.RunSecond(day, 7, 59, 59);
@@ -45,7 +45,7 @@ TEST(AlarmTickTest, WeeklyAlarmOnlyOnTodaysWeekdayWaitsAWeekOnceItsTimeHasPassed
 
 TEST(AlarmTickTest, OneOffAlarmRingsOnceIsSavedOffInTheSameTickAndNotAgain) {
   TickFixture fixture;
-  fixture.data.alarms = {Alarm(12, 0, kOneOff, "午饭")};
+  fixture.data.alarms = {Alarm(12, 0, kOneOff, 1, u"午饭")};
   fixture.RunSecond(kMonday, 11, 59, 59);
   EXPECT_TRUE(fixture.host.shown.empty());
 
@@ -85,7 +85,7 @@ TEST(AlarmTickTest, DisabledAlarmsAreNotLookedAt) {
 
 TEST(AlarmTickTest, AlarmsDueInTheSameSecondRingInListOrder) {
   TickFixture fixture;
-  fixture.data.alarms = {Alarm(6, 5, kOneOff, "b"), Alarm(6, 5, kMondayAndFriday, "a")};
+  fixture.data.alarms = {Alarm(6, 5, kOneOff, 1, u"b"), Alarm(6, 5, kMondayAndFriday, 1, u"a")};
   fixture.RunSecond(kFriday, 6, 5, 0);
   EXPECT_EQ(fixture.host.shown,
             (std::vector<Shown>{{0, "闹钟的时间到了！！", "06:05 b"}, {0, "闹钟的时间到了！！", "06:05 a"}}));
@@ -95,8 +95,9 @@ TEST(AlarmTickTest, AlarmsDueInTheSameSecondRingInListOrder) {
 // such hours, but a hand-edited file can, and the tick must survive them.
 TEST(AlarmTickTest, HoursFarOutsideTheDayAreNeverDueAndRingAtMostOnce) {
   TickFixture fixture;
-  fixture.data.alarms = {Alarm(INT32_MAX, 0, kOneOff, "far"), Alarm(99999999, 59, kMondayAndFriday, "far"),
-                         Alarm(INT32_MIN, 0, kMondayAndFriday, "past")};
+  fixture.data.alarms = {Alarm(INT32_MAX, 0, kOneOff, 1, u"far"),
+                         Alarm(99999999, 59, kMondayAndFriday, 1, u"far"),
+                         Alarm(INT32_MIN, 0, kMondayAndFriday, 1, u"past")};
   for (int second = 0; second < 3; ++second) fixture.RunSecond(kMonday, 8, 0, second);
   EXPECT_EQ(fixture.data.alarms[0].enabled, 1);
   EXPECT_EQ(fixture.data.alarms[1].fired, 0);

@@ -38,7 +38,7 @@ TEST_P(GapTest, RingsWhatFellDueInTheGapOnceWithTheLateText) {
   const GapCase& c = GetParam();
   TickFixture fixture;
   fixture.clock.Set(2024, 6, 3, 5, 30, 0);
-  fixture.data.alarms = {Alarm(7, 0, kWeekdaysOnly, "起床"), Alarm(7, 0, kEveryDay, "吃药")};
+  fixture.data.alarms = {Alarm(7, 0, kWeekdaysOnly, 1, u"起床"), Alarm(7, 0, kEveryDay, 1, u"吃药")};
   RunFor(fixture, kSecond);
   fixture.clock.Jump(c.jumpMs);
   fixture.clock.Advance(c.sleepMs);
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CatchUpTest, OneOffAlarmCaughtUpIsSwitchedOffAndSaved) {
   TickFixture fixture;
   fixture.clock.Set(2024, 6, 3, 6, 0, 0);
-  fixture.data.alarms = {Alarm(6, 30, kOneOff, "出门")};
+  fixture.data.alarms = {Alarm(6, 30, kOneOff, 1, u"出门")};
   RunFor(fixture, kSecond);
   fixture.clock.Advance(45 * kMinute);
   RunFor(fixture, 2 * kSecond);
@@ -97,7 +97,7 @@ TEST(CatchUpTest, OneOffAlarmCaughtUpIsSwitchedOffAndSaved) {
 TEST(CatchUpTest, ClockSetBackAfterTheAlarmRangDoesNotRingItAgain) {
   TickFixture fixture;
   fixture.clock.Set(2024, 6, 3, 6, 59, 58);
-  fixture.data.alarms = {Alarm(7, 0, kWeekdaysOnly, "起床"), Alarm(7, 0, kOneOff, "一次")};
+  fixture.data.alarms = {Alarm(7, 0, kWeekdaysOnly, 1, u"起床"), Alarm(7, 0, kOneOff, 1, u"一次")};
   RunFor(fixture, 12 * kSecond);
   ASSERT_EQ(fixture.host.shown.size(), 2u);
   fixture.clock.Jump(-30 * kSecond);
@@ -109,7 +109,7 @@ TEST(CatchUpTest, ClockSetBackAfterTheAlarmRangDoesNotRingItAgain) {
 TEST(CatchUpTest, ClockSetBackMoreThanADayRingsTheDaysItReturnsTo) {
   TickFixture fixture;
   fixture.clock.Set(2024, 6, 5, 6, 59, 58);
-  fixture.data.alarms = {Alarm(7, 0, kWeekdaysOnly, "起床")};
+  fixture.data.alarms = {Alarm(7, 0, kWeekdaysOnly, 1, u"起床")};
   RunFor(fixture, 5 * kSecond);
   fixture.clock.Jump(-2 * 24 * kHour - 10 * kSecond);
   RunFor(fixture, 10 * kSecond);
@@ -121,7 +121,7 @@ TEST(CatchUpTest, AnAlarmSwitchedOnAfterItsTimeDoesNotCatchUp) {
   TickFixture fixture;
   fixture.clock.Set(2024, 6, 3, 9, 0, 0);
   RunFor(fixture, kSecond);
-  fixture.data.alarms = {Alarm(8, 30, kWeekdaysOnly, "迟"), Alarm(8, 59, kOneOff, "迟")};
+  fixture.data.alarms = {Alarm(8, 30, kWeekdaysOnly, 1, u"迟"), Alarm(8, 59, kOneOff, 1, u"迟")};
   RunFor(fixture, kMinute);
   EXPECT_TRUE(fixture.host.shown.empty());
 }
@@ -131,9 +131,10 @@ TEST(CatchUpTest, AnAlarmSwitchedOnAfterItsTimeDoesNotCatchUp) {
 TEST(CatchUpTest, AWeekOfTicksRingsEveryOccurrenceExactlyOnce) {
   TickFixture fixture;
   fixture.clock.Set(2024, 6, 3, 0, 0, 0);  // Monday
-  fixture.data.alarms = {Alarm(7, 0, kWeekdaysOnly, "workday"), Alarm(0, 0, kEveryDay, "midnight"),
-                         Alarm(23, 59, {0, 0, 0, 0, 0, 1, 1}, "weekend"), Alarm(12, 30, kOneOff, "once"),
-                         Alarm(18, 15, {0, 0, 1, 0, 0, 0, 0}, "wednesday")};
+  fixture.data.alarms = {Alarm(7, 0, kWeekdaysOnly, 1, u"workday"), Alarm(0, 0, kEveryDay, 1, u"midnight"),
+                         Alarm(23, 59, {0, 0, 0, 0, 0, 1, 1}, 1, u"weekend"),
+                         Alarm(12, 30, kOneOff, 1, u"once"),
+                         Alarm(18, 15, {0, 0, 1, 0, 0, 0, 0}, 1, u"wednesday")};
   constexpr int64_t kWeekMs = 7 * 24 * kHour;
   for (int64_t spent = 0; spent < kWeekMs; spent += 1300) {
     fixture.tick.Run();

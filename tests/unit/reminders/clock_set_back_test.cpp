@@ -5,8 +5,8 @@
 
 #include <map>
 
+#include "calendar/alarm_occurrence.h"
 #include "calendar/reminder_dates.h"
-#include "core/alarm_occurrence.h"
 #include "tick_fixture.h"
 
 namespace tockle::test {
@@ -53,13 +53,13 @@ TEST_P(ClockSetBackTest, EveryOccurrenceRingsExactlyOnceOnTime) {
   const SetBackCase& c = GetParam();
   TickFixture fixture;
   fixture.clock.Set(2024, 6, 3, 11, 40, 0);
-  fixture.data.alarms = {Alarm(11, 45, kEveryDay, "A"), Alarm(12, 10, kEveryDay, "B"),
-                         Alarm(13, 0, kEveryDay, "C")};
+  fixture.data.alarms = {Alarm(11, 45, kEveryDay, 1, u"A"), Alarm(12, 10, kEveryDay, 1, u"B"),
+                         Alarm(13, 0, kEveryDay, 1, u"C")};
   for (int64_t spent = 0; spent < c.runMs; spent += kStepMs) {
     fixture.tick.Run();
     fixture.clock.Advance(kStepMs);
   }
-  fixture.data.alarms.push_back(Alarm(11, 50, kEveryDay, "D"));
+  fixture.data.alarms.push_back(Alarm(11, 50, kEveryDay, 1, u"D"));
   fixture.clock.Jump(-c.backMs);
   RunUntilMonday(fixture, 13, 30);
   EXPECT_EQ(RingsByName(fixture.host.shown), c.rings);
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ClockSetBackTest, AlarmBeforeTheStartRingsWhenTheClockReturnsToIt) {
   TickFixture fixture;
   fixture.clock.Set(2024, 6, 3, 12, 29, 30);
-  fixture.data.alarms = {Alarm(11, 45, kEveryDay, "A")};
+  fixture.data.alarms = {Alarm(11, 45, kEveryDay, 1, u"A")};
   fixture.tick.Run();
   fixture.clock.Set(2024, 6, 3, 11, 44, 40);
   RunUntilMonday(fixture, 11, 50);
@@ -97,8 +97,8 @@ TEST(ClockSetBackTest, AlarmBeforeTheStartRingsWhenTheClockReturnsToIt) {
 TEST(ClockSetBackTest, TheHourRepeatedAtTheEndOfSummerTimeRingsOnce) {
   TickFixture fixture;
   fixture.clock.Set(2024, 6, 3, 1, 50, 0);
-  fixture.data.alarms = {Alarm(2, 30, kEveryDay, "A"), Alarm(1, 55, kEveryDay, "B"),
-                         Alarm(3, 0, kEveryDay, "C"), Alarm(2, 0, {}, "D")};
+  fixture.data.alarms = {Alarm(2, 30, kEveryDay, 1, u"A"), Alarm(1, 55, kEveryDay, 1, u"B"),
+                         Alarm(3, 0, kEveryDay, 1, u"C"), Alarm(2, 0, {}, 1, u"D")};
   RunUntilMonday(fixture, 3, 0);
   fixture.clock.Jump(-kHour);
   RunUntilMonday(fixture, 3, 30);

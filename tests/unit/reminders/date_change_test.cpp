@@ -10,16 +10,6 @@
 namespace tockle::test {
 namespace {
 
-BirthdayEntry Birthday(std::string_view name, int month, int day, int advanceDays) {
-  BirthdayEntry birthday;
-  birthday.name = U16(name);
-  birthday.year = 2000;
-  birthday.month = month;
-  birthday.day = day;
-  birthday.advanceDays = advanceDays;
-  return birthday;
-}
-
 // What the load does with the lists, for the day the fixture's clock shows.
 void LoadedOn(TickFixture& fixture, int year, int month, int day) {
   fixture.clock.Set(year, month, day, 23, 59, 50);
@@ -49,7 +39,7 @@ class MidnightTest : public testing::TestWithParam<MidnightCase> {};
 TEST_P(MidnightTest, BirthdayDueTomorrowIsAnnouncedOnceAfterMidnight) {
   const MidnightCase& c = GetParam();
   TickFixture fixture;
-  fixture.data.birthdays = {Birthday("小明", 6, 4, c.advanceDays)};
+  fixture.data.birthdays = {Dated(u"小明", kGregorian, 2000, 6, 4, 0, 0, c.advanceDays)};
   LoadedOn(fixture, 2024, 6, 3);
   RunSeconds(fixture, 9);
   EXPECT_EQ(fixture.host.shown, c.before);
@@ -71,10 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DateChangeTest, SchedulesCountDownAndAreReSortedForTheNewDay) {
   TickFixture fixture;
-  ScheduleEntry inTwoDays = Birthday("后天", 6, 5, 0);
-  ScheduleEntry tomorrow = Birthday("明天", 6, 4, 0);
+  ScheduleEntry inTwoDays = Dated(u"后天", kGregorian, 2000, 6, 5);
+  ScheduleEntry tomorrow = Dated(u"明天", kGregorian, 2000, 6, 4);
   inTwoDays.year = tomorrow.year = 2024;
-  ScheduleEntry weekly = Birthday("每周一", 6, 3, 0);  // a Monday
+  ScheduleEntry weekly = Dated(u"每周一", kGregorian, 2000, 6, 3);  // a Monday
   weekly.repeatRule = kRepeatWeekly;
   weekly.year = 2024;
   fixture.data.schedules = {inTwoDays, weekly, tomorrow};
@@ -97,7 +87,8 @@ TEST(DateChangeTest, SchedulesCountDownAndAreReSortedForTheNewDay) {
 
 TEST(DateChangeTest, WakingDaysLaterAnnouncesThatDayOnly) {
   TickFixture fixture;
-  fixture.data.birthdays = {Birthday("小明", 6, 4, 0), Birthday("小红", 6, 6, 1)};
+  fixture.data.birthdays = {Dated(u"小明", kGregorian, 2000, 6, 4),
+                            Dated(u"小红", kGregorian, 2000, 6, 6, 0, 0, 1)};
   LoadedOn(fixture, 2024, 6, 3);
   RunSeconds(fixture, 1);
   fixture.clock.Advance(2LL * 24 * 3600 * 1000);  // asleep until 2024-06-05 23:59:51
@@ -109,7 +100,7 @@ TEST(DateChangeTest, WakingDaysLaterAnnouncesThatDayOnly) {
 
 TEST(DateChangeTest, TheSameDayAnnouncesEachEntryOnceHoweverLongItRuns) {
   TickFixture fixture;
-  fixture.data.birthdays = {Birthday("小明", 6, 3, 0)};
+  fixture.data.birthdays = {Dated(u"小明", kGregorian, 2000, 6, 3)};
   LoadedOn(fixture, 2024, 6, 3);
   fixture.clock.SetTime(0, 0, 0);
   for (int hour = 0; hour < 24; ++hour) {

@@ -10,12 +10,6 @@ namespace {
 
 constexpr uint32_t kMargin = 20;
 
-AlarmEntry DailyAlarm(int hour, int minute, bool enabled = true) {
-  AlarmEntry alarm = Alarm(hour, minute, kEveryDay);
-  alarm.enabled = enabled;
-  return alarm;
-}
-
 struct WakeCase {
   const char* label;
   int hour, minute, second, millisecond;
@@ -44,13 +38,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         WakeCase{"nothing_to_the_next_minute", 9, 0, 15, 250, {}, -1, 44750 + kMargin},
         WakeCase{"last_moment_of_the_day", 23, 59, 59, 900, {}, -1, 100 + kMargin},
-        WakeCase{"alarm_within_the_minute", 9, 0, 15, 250, {DailyAlarm(9, 1)}, -1, 750 + kMargin},
-        WakeCase{"alarm_due_at_the_next_boundary", 9, 0, 0, 0, {DailyAlarm(9, 1)}, -1, 1000 + kMargin},
-        WakeCase{"alarm_two_minutes_on", 9, 0, 15, 250, {DailyAlarm(9, 2)}, -1, 44750 + kMargin},
-        WakeCase{"alarm_switched_off", 9, 0, 15, 250, {DailyAlarm(9, 1, false)}, -1, 44750 + kMargin},
-        WakeCase{"alarm_just_rung", 9, 1, 0, 50, {DailyAlarm(9, 1)}, -1, 59950 + kMargin},
+        WakeCase{"alarm_within_the_minute", 9, 0, 15, 250, {Alarm(9, 1, kEveryDay)}, -1, 750 + kMargin},
+        WakeCase{"alarm_due_at_the_next_boundary", 9, 0, 0, 0, {Alarm(9, 1, kEveryDay)}, -1, 1000 + kMargin},
+        WakeCase{"alarm_two_minutes_on", 9, 0, 15, 250, {Alarm(9, 2, kEveryDay)}, -1, 44750 + kMargin},
+        WakeCase{"alarm_switched_off", 9, 0, 15, 250, {Alarm(9, 1, kEveryDay, 0)}, -1, 44750 + kMargin},
+        WakeCase{"alarm_just_rung", 9, 1, 0, 50, {Alarm(9, 1, kEveryDay)}, -1, 59950 + kMargin},
         WakeCase{"countdown_runs", 9, 0, 15, 250, {}, 300, 700 + kMargin},
-        WakeCase{"countdown_on_its_second", 9, 0, 15, 250, {DailyAlarm(9, 2)}, 0, 1000 + kMargin}),
+        WakeCase{"countdown_on_its_second", 9, 0, 15, 250, {Alarm(9, 2, kEveryDay)}, 0, 1000 + kMargin}),
     [](const testing::TestParamInfo<WakeCase>& info) { return std::string(info.param.label); });
 
 // A hidden day: the tick runs only when the delay says; every alarm and the
@@ -58,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HiddenWakeDayTest, NothingComesMoreThanASecondLate) {
   TickFixture fixture;
   fixture.clock.Set(2024, 6, 3, 0, 0, 0, 437);
-  fixture.data.alarms = {DailyAlarm(6, 30), DailyAlarm(12, 0), DailyAlarm(23, 59)};
+  fixture.data.alarms = {Alarm(6, 30, kEveryDay), Alarm(12, 0, kEveryDay), Alarm(23, 59, kEveryDay)};
   fixture.data.countdowns = {{5000}};
   fixture.data.runningIndex = 0;
   fixture.data.runStart = fixture.clock.milliseconds - 333;  // started a third of a second ago

@@ -16,16 +16,7 @@ struct ScheduleCase {
 };
 
 ScheduleEntry Schedule(const ScheduleCase& c) {
-  ScheduleEntry schedule;
-  schedule.name = U16("体检");
-  schedule.calendarKind = c.calendarKind;
-  schedule.repeatRule = c.repeatRule;
-  schedule.year = c.year;
-  schedule.month = c.month;
-  schedule.day = c.day;
-  schedule.hour = 9;
-  schedule.minute = 5;
-  schedule.advanceDays = 3;
+  ScheduleEntry schedule = Dated(u"体检", c.calendarKind, c.year, c.month, c.day, 9, 5, 3, c.repeatRule);
   schedule.daysLeft = c.daysLeft;
   return schedule;
 }

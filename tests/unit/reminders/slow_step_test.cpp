@@ -9,15 +9,6 @@ namespace {
 
 constexpr int kStopwatchPage = 1;
 
-BirthdayEntry Birthday(std::string_view name, int age, int daysLeft, int advanceDays) {
-  BirthdayEntry birthday;
-  birthday.name = U16(name);
-  birthday.age = age;
-  birthday.daysLeft = daysLeft;
-  birthday.advanceDays = advanceDays;
-  return birthday;
-}
-
 TEST(SlowStepTest, RedrawsEverySixthTickAndEveryTickOnTheStopwatchPage) {
   for (int page = 0; page < kPageCount; ++page) {
     TickFixture fixture;
@@ -39,10 +30,13 @@ TEST(SlowStepTest, TickCycleRunsFromZeroToFive) {
 
 TEST(SlowStepTest, BirthdaysAreAnnouncedByTheirDaysLeftAndAdvance) {
   TickFixture fixture;
-  fixture.data.birthdays = {Birthday("小明", 12, 0, 3), Birthday("小红", 12, 2, 3),
-                            Birthday("小刚", 30, 5, 3), Birthday("小丽", 7, 3, 3),
-                            Birthday("小强", 1, 1, 0),  Birthday("阿华", 40, 0, 0),
-                            Birthday("坏日", 0, -3, 5)};
+  fixture.data.birthdays = {WithDaysLeft(Dated(u"小明", kGregorian, 0, 0, 0, 0, 0, 3), 0, 12),
+                            WithDaysLeft(Dated(u"小红", kGregorian, 0, 0, 0, 0, 0, 3), 2, 12),
+                            WithDaysLeft(Dated(u"小刚", kGregorian, 0, 0, 0, 0, 0, 3), 5, 30),
+                            WithDaysLeft(Dated(u"小丽", kGregorian, 0, 0, 0, 0, 0, 3), 3, 7),
+                            WithDaysLeft(Dated(u"小强", kGregorian, 0, 0, 0), 1, 1),
+                            WithDaysLeft(Dated(u"阿华", kGregorian, 0, 0, 0), 0, 40),
+                            WithDaysLeft(Dated(u"坏日", kGregorian, 0, 0, 0, 0, 0, 5), -3, 0)};
   fixture.tick.Run();
   EXPECT_EQ(fixture.host.shown, (std::vector<Shown>{
                                     {3, "生日时间到了！！", "小明 [12周岁]"},
@@ -58,8 +52,8 @@ TEST(SlowStepTest, BirthdaysAreAnnouncedByTheirDaysLeftAndAdvance) {
 TEST(SlowStepTest, EachBirthdayAndScheduleIsAnnouncedOncePerRun) {
   TickFixture fixture;
   fixture.view.page = kStopwatchPage;
-  fixture.data.birthdays = {Birthday("小明", 12, 0, 3)};
-  ScheduleEntry schedule = Birthday("开会", 0, 1, 2);
+  fixture.data.birthdays = {WithDaysLeft(Dated(u"小明", kGregorian, 0, 0, 0, 0, 0, 3), 0, 12)};
+  ScheduleEntry schedule = WithDaysLeft(Dated(u"开会", kGregorian, 0, 0, 0, 0, 0, 2), 1);
   fixture.data.schedules = {schedule};
   for (int tick = 0; tick < 100; ++tick) fixture.tick.Run();
   EXPECT_EQ(fixture.host.shown.size(), 2u);
@@ -68,7 +62,7 @@ TEST(SlowStepTest, EachBirthdayAndScheduleIsAnnouncedOncePerRun) {
 TEST(SlowStepTest, NothingSlowBetweenTheSixthTicks) {
   TickFixture fixture;
   fixture.tick.Run();
-  fixture.data.birthdays = {Birthday("小明", 12, 0, 3)};
+  fixture.data.birthdays = {WithDaysLeft(Dated(u"小明", kGregorian, 0, 0, 0, 0, 0, 3), 0, 12)};
   for (int tick = 1; tick < 6; ++tick) fixture.tick.Run();
   EXPECT_TRUE(fixture.host.shown.empty());
   fixture.tick.Run();

@@ -8,6 +8,7 @@
 
 #include "core/gbk_text.h"
 #include "fake_clock.h"
+#include "records.h"
 #include "reminders/reminder_tick.h"
 #include "temp_folder.h"
 
@@ -62,18 +63,5 @@ struct TickFixture {
 
 inline std::string Gbk(std::string_view utf8) { return Utf16ToGbk(Utf8ToUtf16(utf8)); }
 inline std::u16string U16(std::string_view utf8) { return Utf8ToUtf16(utf8); }
-
-constexpr std::array<uint8_t, 7> kEveryDay{1, 1, 1, 1, 1, 1, 1};
-
-// A switched-on alarm, the way the tick finds it in the data.
-inline AlarmEntry Alarm(int hour, int minute, std::array<uint8_t, 7> weekdays, std::string_view name = "") {
-  AlarmEntry alarm;
-  alarm.hour = hour;
-  alarm.minute = minute;
-  alarm.weekdays = weekdays;
-  alarm.enabled = 1;
-  alarm.name = U16(name);
-  return alarm;
-}
 
 }  // namespace tockle::test

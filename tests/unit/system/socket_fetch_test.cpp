@@ -66,52 +66,25 @@ TEST(SocketFetchTest, DeadServersAreSkippedUntilOneGivesARealTime) {
 
 using TimeCheckThreadTest = test::TimeCheckThreadFixture;
 
-TEST_F(TimeCheckThreadTest, SetsTheClockAndFinishes) {
-  LoopbackServer dated(ServerManner::kWholeReply, kDatedReply);
-  LoopbackServer alsoDated(ServerManner::kByteByByte, kDatedReply);
-  auto thread = Start({{{kLoopback, dated.Port()}, {kLoopback, alsoDated.Port()}}, kShortTimings}, 2);
-  ASSERT_TRUE(test::WaitUntil([&] { return thread->Finished(); }));
-  EXPECT_EQ(connectivity_->questions, 3);
-  EXPECT_EQ(setter_->Times(), (std::vector<UtcTime>{{2026, 12, 7, 1, 23, 45}}));
-  ASSERT_EQ(Results().size(), 1u);
-  EXPECT_EQ(Results()[0].outcome, TimeCheckOutcome::kClockSet);
+TEST_F(TimeCheckThreadTest, DeadServersAreSkippedUntilOneGivesARealTime) {
+  ExpectDeadServersSkippedUntilOneGivesARealTime<LoopbackServer>(kServerDate, {2026, 12, 7, 1, 23, 45},
+                                                                 kShortTimings);
 }
 
 TEST_F(TimeCheckThreadTest, ARefusedClockIsReportedOnceWithHowFarItIsOff) {
-  LoopbackServer dated(ServerManner::kWholeReply, kDatedReply);
-  auto thread = Start({{{kLoopback, dated.Port()}, {kLoopback, dated.Port()}}, kShortTimings}, 0, true);
-  ASSERT_TRUE(test::WaitUntil([&] { return thread->Finished(); }));
-  EXPECT_EQ(setter_->Times().size(), 1u);
-  const std::vector<TimeCheckResult> results = Results();
-  ASSERT_EQ(results.size(), 1u);
-  EXPECT_EQ(results[0].outcome, TimeCheckOutcome::kClockRefused);
-  // The fake computer clock stands at 1970.
-  EXPECT_EQ(results[0].offsetSeconds, 1796606625);
+  ExpectARefusedClockReportedOnce<LoopbackServer>(kServerDate, 1796606625, kShortTimings);
 }
 
 TEST_F(TimeCheckThreadTest, OfflineKeepsAskingAndNeverSetsTheClock) {
-  LoopbackServer dated(ServerManner::kWholeReply, kDatedReply);
-  auto thread = Start({{{kLoopback, dated.Port()}}, kShortTimings}, INT32_MAX);
-  ASSERT_TRUE(test::WaitUntil([&] { return connectivity_->questions >= 20; }));
-  EXPECT_FALSE(thread->Finished());
-  EXPECT_TRUE(StopsPromptly(std::move(thread)));
-  EXPECT_EQ(dated.Connections(), 0);
-  EXPECT_TRUE(setter_->Times().empty());
+  ExpectOfflineKeepsAskingAndNeverSetsTheClock<LoopbackServer>(kServerDate, kShortTimings);
 }
 
 TEST_F(TimeCheckThreadTest, QuittingDuringTheFirstWaitEndsPromptly) {
-  auto thread = Start({{{kLoopback, 80}}, kLongTimings}, 0);
-  EXPECT_TRUE(StopsPromptly(std::move(thread)));
-  EXPECT_EQ(connectivity_->questions, 0);
+  ExpectQuittingDuringTheFirstWaitEndsPromptly(kLongTimings);
 }
 
 TEST_F(TimeCheckThreadTest, QuittingWhileASilentServerHoldsTheConnectionEndsPromptly) {
-  LoopbackServer silent(ServerManner::kSilent);
-  TimeCheckTimings timings = kLongTimings;
-  timings.firstWait = milliseconds(0);
-  auto thread = Start({{{kLoopback, silent.Port()}}, timings}, 0);
-  ASSERT_TRUE(test::WaitUntil([&] { return silent.Connections() == 1; }));
-  EXPECT_TRUE(StopsPromptly(std::move(thread)));
+  ExpectQuittingWhileASilentServerHoldsTheConnectionEndsPromptly<LoopbackServer>(kLongTimings);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "../../unit/core/gbk_text_cases.h"
-#include "core/app_data_file.h"
 #include "core/data_file.h"
 #include "core/file_io.h"
 #include "core/gbk_text.h"
@@ -93,27 +92,6 @@ TEST(DataFileWin, AUtf16FileKeepsItsEncodingAndItsUntouchedLines) {
   DataFile file(path);
   EXPECT_TRUE(file.WriteKey(Utf16ToGbk(u"设置"), Utf16ToGbk(u"显示"), "0"));
   EXPECT_EQ(ReadWholeFile(path), utf16(u"[设置]\r\n显示=0\r\n" + birthday));
-}
-
-TEST(DataFileWin, ListsAndKeysRoundTripThroughTheFile) {
-  test::WinTempFolder folder;
-  DataFile file(folder.File(kDataFileName));
-  AppData data;
-  AlarmEntry alarm;
-  alarm.hour = 7;
-  alarm.minute = 30;
-  alarm.weekdays = {1, 1, 1, 1, 1, 0, 0};
-  alarm.enabled = -1;
-  alarm.name = u"起床亅|乕";
-  data.alarms = {alarm};
-  SaveAlarms(data, file);
-  file.WriteKey(Utf16ToGbk(u"设置"), Utf16ToGbk(u"显示"), "0");
-
-  EXPECT_EQ(ReadWholeFile(file.Path()),
-            std::optional<std::string>(
-                Utf16ToGbk(u"[闹钟]\r\n0=7时30分|一二三四五|是|起床亅|乕\r\n[设置]\r\n显示=0\r\n")));
-  EXPECT_EQ(file.ReadSection(Utf16ToGbk(u"闹钟")), Utf16ToGbk(u"0=7时30分|一二三四五|是|起床亅|乕"));
-  EXPECT_EQ(file.ReadKey(Utf16ToGbk(u"设置"), Utf16ToGbk(u"显示"), "1"), "0");
 }
 
 }  // namespace

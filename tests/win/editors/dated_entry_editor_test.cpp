@@ -17,42 +17,16 @@
 #include "fake_clock.h"
 #include "key_script.h"
 #include "pump_until.h"
+#include "records.h"
 
 namespace tockle {
 namespace {
 
+using namespace dated_entry_editor;
+using test::Dated;
 using test::KeyScript;
 using test::Press;
 using test::Type;
-
-enum ControlId : int {
-  kNameBox = 103,
-  kGregorianOption = 105,
-  kLunarOption = 106,
-  kDateTime = 107,
-  kAdvanceList = 109,
-  kRepeatList = 111,
-  kConfirm = 112,
-  kCancel = 113,
-  kDelete = 114,
-  kLunarYear = 115,
-  kLunarMonth = 116,
-  kLunarDay = 117,
-};
-
-BirthdayEntry Entry(const char* name, int32_t kind, int year, int month, int day, int hour, int minute,
-                    int32_t repeat) {
-  BirthdayEntry entry;
-  entry.name.assign(name, name + std::char_traits<char>::length(name));
-  entry.calendarKind = kind;
-  entry.year = year;
-  entry.month = month;
-  entry.day = day;
-  entry.hour = hour;
-  entry.minute = minute;
-  entry.repeatRule = repeat;
-  return entry;
-}
 
 // What the dialog's date controls show at one moment.
 struct DateControls {
@@ -69,16 +43,16 @@ class DatedEntryEditorTest : public ::testing::Test {
   DatedEntryEditorTest() {
     owner_ = CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP | WS_VISIBLE, 300, 200, 200, 400, nullptr,
                              nullptr, GetModuleHandleW(nullptr), nullptr);
-    data_.birthdays = {Entry("gregorian", kGregorian, 1990, 2, 28, 14, 30, kRepeatOnce)};
-    data_.schedules = {Entry("leap", kLunarLeap, 2020, 4, 3, 14, 30, kRepeatMonthly),
-                       Entry("weekly", kGregorian, 2030, 1, 1, 8, 0, kRepeatWeekly)};
+    data_.birthdays = {Dated(u"gregorian", kGregorian, 1990, 2, 28, 14, 30, 0, kRepeatOnce)};
+    data_.schedules = {Dated(u"leap", kLunarLeap, 2020, 4, 3, 14, 30, 0, kRepeatMonthly),
+                       Dated(u"weekly", kGregorian, 2030, 1, 1, 8, 0, 0, kRepeatWeekly)};
   }
   ~DatedEntryEditorTest() override { DestroyWindow(owner_); }
 
   // Opens the editor and plays the steps in its modal loop; returns when it has closed.
   // `entry` is kNewEntry or an index into the list.
   void Play(DatedList list, int entry, std::vector<KeyScript::Step> steps) {
-    auto& entries = list == DatedList::kBirthdays ? data_.birthdays : data_.schedules;
+    auto& entries = DatedEntries(data_, list);
     const uint32_t id =
         entry == kNewEntry ? kNoEntryId : EntryIdAt(data_, entries, static_cast<std::size_t>(entry));
     test::PlayInEditor(owner_, L"Tockle_Form9", std::move(steps),
@@ -99,13 +73,14 @@ class DatedEntryEditorTest : public ::testing::Test {
   }
   static KeyScript::Step Record(DateControls& controls) {
     return [&controls](HWND dialog) {
-      SendDlgItemMessageW(dialog, kDateTime, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&controls.time));
-      controls.lunar = {Selection(dialog, kLunarYear), Selection(dialog, kLunarMonth),
-                        Selection(dialog, kLunarDay)};
-      controls.monthItems = static_cast<int>(SendDlgItemMessageW(dialog, kLunarMonth, CB_GETCOUNT, 0, 0));
-      controls.dayItems = static_cast<int>(SendDlgItemMessageW(dialog, kLunarDay, CB_GETCOUNT, 0, 0));
-      controls.gregorian = IsDlgButtonChecked(dialog, kGregorianOption) == BST_CHECKED;
-      controls.lunarChecked = IsDlgButtonChecked(dialog, kLunarOption) == BST_CHECKED;
+      SendDlgItemMessageW(dialog, kDateTimeId, DTM_GETSYSTEMTIME, 0,
+                          reinterpret_cast<LPARAM>(&controls.time));
+      controls.lunar = {Selection(dialog, kLunarYearId), Selection(dialog, kLunarMonthId),
+                        Selection(dialog, kLunarDayId)};
+      controls.monthItems = static_cast<int>(SendDlgItemMessageW(dialog, kLunarMonthId, CB_GETCOUNT, 0, 0));
+      controls.dayItems = static_cast<int>(SendDlgItemMessageW(dialog, kLunarDayId, CB_GETCOUNT, 0, 0));
+      controls.gregorian = IsDlgButtonChecked(dialog, kGregorianId) == BST_CHECKED;
+      controls.lunarChecked = IsDlgButtonChecked(dialog, kLunarId) == BST_CHECKED;
     };
   }
 
@@ -132,23 +107,23 @@ TEST_F(DatedEntryEditorTest, TabGoesThroughTheControlsTopToBottomWithoutTouching
       // Adding a birthday: "农历" is checked, no repeat list, no "删除".
       {DatedList::kBirthdays,
        kNewEntry,
-       {kNameBox, kLunarOption, kDateTime, kLunarYear, kLunarMonth, kLunarDay, kAdvanceList, kConfirm,
-        kCancel, kNameBox}},
+       {kNameBoxId, kLunarId, kDateTimeId, kLunarYearId, kLunarMonthId, kLunarDayId, kAdvanceListId,
+        kConfirmId, kCancelId, kNameBoxId}},
       // Changing a Gregorian birthday.
       {DatedList::kBirthdays,
        0,
-       {kNameBox, kGregorianOption, kDateTime, kLunarYear, kLunarMonth, kLunarDay, kAdvanceList, kConfirm,
-        kCancel, kDelete, kNameBox}},
+       {kNameBoxId, kGregorianId, kDateTimeId, kLunarYearId, kLunarMonthId, kLunarDayId, kAdvanceListId,
+        kConfirmId, kCancelId, kDeleteId, kNameBoxId}},
       // Adding a schedule: "公历" is checked.
       {DatedList::kSchedules,
        kNewEntry,
-       {kNameBox, kGregorianOption, kDateTime, kLunarYear, kLunarMonth, kLunarDay, kAdvanceList, kRepeatList,
-        kConfirm, kCancel, kNameBox}},
+       {kNameBoxId, kGregorianId, kDateTimeId, kLunarYearId, kLunarMonthId, kLunarDayId, kAdvanceListId,
+        kRepeatListId, kConfirmId, kCancelId, kNameBoxId}},
       // Changing a schedule, "农历" checked.
       {DatedList::kSchedules,
        0,
-       {kNameBox, kLunarOption, kDateTime, kLunarYear, kLunarMonth, kLunarDay, kAdvanceList, kRepeatList,
-        kConfirm, kCancel, kDelete, kNameBox}},
+       {kNameBoxId, kLunarId, kDateTimeId, kLunarYearId, kLunarMonthId, kLunarDayId, kAdvanceListId,
+        kRepeatListId, kConfirmId, kCancelId, kDeleteId, kNameBoxId}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(static_cast<int>(test.list) * 10 + test.entry);
@@ -183,10 +158,10 @@ TEST_F(DatedEntryEditorTest, EscAltF4AndCancelCloseWithoutAChange) {
                                       : way == 1
                                           ? KeyScript::Step([](HWND) { KeyScript::PressAltF4(); })
                                           : KeyScript::Step([](HWND dialog) {
-                                              PostMessageW(GetDlgItem(dialog, kCancel), BM_CLICK, 0, 0);
+                                              PostMessageW(GetDlgItem(dialog, kCancelId), BM_CLICK, 0, 0);
                                             });
         // Typed and stepped first, so there is something that closing must not save.
-        Play(list, entry, {Type(L"x"), Focus(kDateTime), Press(VK_UP), close});
+        Play(list, entry, {Type(L"x"), Focus(kDateTimeId), Press(VK_UP), close});
         EXPECT_EQ(data_, before);
       }
     }
@@ -196,9 +171,9 @@ TEST_F(DatedEntryEditorTest, EscAltF4AndCancelCloseWithoutAChange) {
 
 TEST_F(DatedEntryEditorTest, EnterPressesConfirmFromTheNameTheFieldAndAList) {
   Play(DatedList::kBirthdays, kNewEntry, {Type(L"Ann"), Press(VK_RETURN)});
-  Play(DatedList::kBirthdays, kNewEntry, {Type(L"Bob"), Focus(kDateTime), Press(VK_RETURN)});
+  Play(DatedList::kBirthdays, kNewEntry, {Type(L"Bob"), Focus(kDateTimeId), Press(VK_RETURN)});
   Play(DatedList::kSchedules, kNewEntry,
-       {Type(L"Cat"), Focus(kAdvanceList), Press(VK_DOWN), Press(VK_RETURN)});
+       {Type(L"Cat"), Focus(kAdvanceListId), Press(VK_DOWN), Press(VK_RETURN)});
   ASSERT_EQ(data_.birthdays.size(), 3u);
   for (const char16_t* name : {u"Ann", u"Bob"}) {
     const auto saved = std::find_if(data_.birthdays.begin(), data_.birthdays.end(),
@@ -227,9 +202,9 @@ TEST_F(DatedEntryEditorTest, TheLunarListsFollowTheFieldAndTheFieldFollowsTheLis
   DateControls monthUp;
   DateControls dayEnd;
   Play(DatedList::kSchedules, 0,
-       {Record(opened), Focus(kDateTime), Press(VK_RIGHT), Press(VK_UP), Record(yearUp), Press(VK_DOWN),
-        Record(yearBack), Focus(kLunarMonth), Press(VK_UP), Record(monthUp), Focus(kLunarDay), Press(VK_END),
-        Record(dayEnd), Press(VK_ESCAPE)});
+       {Record(opened), Focus(kDateTimeId), Press(VK_RIGHT), Press(VK_UP), Record(yearUp), Press(VK_DOWN),
+        Record(yearBack), Focus(kLunarMonthId), Press(VK_UP), Record(monthUp), Focus(kLunarDayId),
+        Press(VK_END), Record(dayEnd), Press(VK_ESCAPE)});
 
   EXPECT_TRUE(SameDay(opened.time, {2020, 5, 25}));
   EXPECT_EQ(opened.time.wHour * 100 + opened.time.wMinute, 1430);
@@ -265,9 +240,9 @@ TEST_F(DatedEntryEditorTest, TypedDigitsChangeTheFieldAndTheLeapItemSavesAsALeap
   DateControls typed;
   DateControls leap;
   Play(DatedList::kSchedules, kNewEntry,
-       {Type(L"Leap"), Focus(kDateTime), Press(VK_RIGHT), Type(L"2023"), Record(typed), Focus(kLunarMonth),
-        Press(VK_HOME), Press(VK_DOWN), Press(VK_DOWN), Focus(kLunarDay), Press(VK_HOME), Record(leap),
-        Focus(kLunarOption), Press(VK_SPACE), Press(VK_RETURN)});
+       {Type(L"Leap"), Focus(kDateTimeId), Press(VK_RIGHT), Type(L"2023"), Record(typed),
+        Focus(kLunarMonthId), Press(VK_HOME), Press(VK_DOWN), Press(VK_DOWN), Focus(kLunarDayId),
+        Press(VK_HOME), Record(leap), Focus(kLunarId), Press(VK_SPACE), Press(VK_RETURN)});
   EXPECT_EQ(typed.time.wYear, 2023);
   EXPECT_EQ(typed.lunar, LunarChoiceForDate(DateOf(typed.time)));
   EXPECT_EQ(leap.lunar, (LunarListChoice{123, 2, 0}));
@@ -283,7 +258,7 @@ TEST_F(DatedEntryEditorTest, TypedDigitsChangeTheFieldAndTheLeapItemSavesAsALeap
 TEST_F(DatedEntryEditorTest, ADateOutsideTheLunarTableEmptiesTheListsAndIsSavedAsGregorian) {
   DateControls outside;
   Play(DatedList::kBirthdays, kNewEntry,
-       {Type(L"Old"), Focus(kDateTime), Press(VK_RIGHT), Type(L"1850"), Record(outside), Press(VK_RETURN)});
+       {Type(L"Old"), Focus(kDateTimeId), Press(VK_RIGHT), Type(L"1850"), Record(outside), Press(VK_RETURN)});
   EXPECT_EQ(outside.time.wYear, 1850);
   EXPECT_EQ(outside.lunar, LunarListChoice{});
   EXPECT_EQ(outside.monthItems, 0);
@@ -299,8 +274,8 @@ TEST_F(DatedEntryEditorTest, ADateOutsideTheLunarTableEmptiesTheListsAndIsSavedA
   // gives a whole lunar date, its first day, and the field follows.
   DateControls chosen;
   Play(DatedList::kBirthdays, kNewEntry,
-       {Focus(kDateTime), Press(VK_RIGHT), Type(L"1850"), Focus(kLunarYear), Press(VK_DOWN), Record(chosen),
-        Press(VK_ESCAPE)});
+       {Focus(kDateTimeId), Press(VK_RIGHT), Type(L"1850"), Focus(kLunarYearId), Press(VK_DOWN),
+        Record(chosen), Press(VK_ESCAPE)});
   ASSERT_NE(chosen.lunar.year, kNoPosition);
   EXPECT_EQ(chosen.lunar.month, 0);
   EXPECT_EQ(chosen.lunar.day, 0);
@@ -353,14 +328,14 @@ TEST_F(DatedEntryEditorTest, DeleteAsksAndNoKeepsTheEntryAndTheKeysOnTheDialog) 
   {
     const MessageBoxAnswerer no(IDNO);
     Play(DatedList::kSchedules, 1,
-         {Press(VK_TAB), RecordFocus(focus), Focus(kDelete), Press(VK_SPACE), MessageBoxAnswerer::Answered(1),
-          RecordFocus(focus), Press(VK_ESCAPE)});
+         {Press(VK_TAB), RecordFocus(focus), Focus(kDeleteId), Press(VK_SPACE),
+          MessageBoxAnswerer::Answered(1), RecordFocus(focus), Press(VK_ESCAPE)});
   }
   EXPECT_EQ(data_, before);
-  EXPECT_EQ(focus, (std::vector<int>{kGregorianOption, kDelete})) << "No left the focus elsewhere";
+  EXPECT_EQ(focus, (std::vector<int>{kGregorianId, kDeleteId})) << "No left the focus elsewhere";
   {
     const MessageBoxAnswerer yes(IDYES);
-    Play(DatedList::kSchedules, 1, {Focus(kDelete), Press(VK_SPACE), MessageBoxAnswerer::Answered(1)});
+    Play(DatedList::kSchedules, 1, {Focus(kDeleteId), Press(VK_SPACE), MessageBoxAnswerer::Answered(1)});
   }
   ASSERT_EQ(data_.schedules.size(), 1u);
   EXPECT_EQ(data_.schedules[0].name, u"leap");

@@ -20,12 +20,14 @@
 #include "reminders/reminder_look.h"
 #include "reminders/reminder_placement.h"
 #include "reminders/reminder_tick.h"
+#include "reminders/reminder_window_win.h"
 #include "reminders/reminder_windows_win.h"
 
 namespace tockle {
 namespace {
 
-constexpr int kSnoozeButtonId = 104;
+using namespace reminder_window;
+
 constexpr uint32_t kShortSnoozeMs = 2000;
 
 // Files listed as missing cannot be played; every other file can.
@@ -129,13 +131,13 @@ TEST_F(ReminderWindowsTest, OpensTopmostToolWindowsInCellsFromTheLowerRightCorne
     wchar_t caption[16] = {};
     GetWindowTextW(window, caption, 16);
     EXPECT_EQ(std::wstring(caption), L"提醒");
-    HWND button = GetDlgItem(window, 102);
+    HWND button = GetDlgItem(window, kCommand1Id);
     ASSERT_NE(button, nullptr);
     wchar_t buttonText[16] = {};
     GetWindowTextW(button, buttonText, 16);
     EXPECT_EQ(std::wstring(buttonText), L"确定");
   }
-  EXPECT_EQ(GetFocus(), GetDlgItem(WindowShowing(u"third"), 102))
+  EXPECT_EQ(GetFocus(), GetDlgItem(WindowShowing(u"third"), kCommand1Id))
       << "the newest window's button has the focus";
   EXPECT_EQ(sound.played, (std::vector<std::u16string>{u"C:\\Tockle\\闹钟声.wav", u"C:\\Tockle\\计时声.wav",
                                                        u"C:\\Tockle\\生日声.wav"}));
@@ -183,7 +185,7 @@ TEST_F(ReminderWindowsTest, ClosingTheOlderKeepsTheNewerSoundingAndFlashing) {
   HWND stays = WindowShowing(u"stays");
   HWND goes = WindowShowing(u"goes");
   ASSERT_TRUE(stays && goes);
-  SendMessageW(GetDlgItem(stays, 102), BM_CLICK, 0, 0);
+  SendMessageW(GetDlgItem(stays, kCommand1Id), BM_CLICK, 0, 0);
   EXPECT_TRUE(PumpUntil([&] { return !IsWindow(stays); }));
   EXPECT_EQ(sound.stops, 0) << "the newer one's sound plays on";
   EXPECT_EQ(sound.played,
@@ -215,7 +217,7 @@ TEST_F(ReminderWindowsTest, ClosingTheNewestGivesTheOlderItsSoundBackWithinItsTh
   HWND newer = WindowShowing(u"newer");
   ASSERT_TRUE(older && newer);
   sound.played.clear();
-  SendMessageW(GetDlgItem(newer, 102), BM_CLICK, 0, 0);
+  SendMessageW(GetDlgItem(newer, kCommand1Id), BM_CLICK, 0, 0);
   EXPECT_TRUE(PumpUntil([&] { return !IsWindow(newer); }));
   EXPECT_EQ(sound.stops, 0);
   EXPECT_EQ(sound.played, std::vector<std::u16string>{u"C:\\Tockle\\计时声.wav"});
@@ -280,7 +282,7 @@ TEST_F(ReminderWindowsTest, SnoozeClosesSilencesAndTheSameReminderOpensAgainAfte
   wchar_t text[16] = {};
   GetWindowTextW(snooze, text, 16);
   EXPECT_EQ(std::wstring(text), L"5分钟后提醒");
-  EXPECT_EQ(GetFocus(), GetDlgItem(first, 102)) << "确定 keeps the focus";
+  EXPECT_EQ(GetFocus(), GetDlgItem(first, kCommand1Id)) << "确定 keeps the focus";
 
   SendMessageW(snooze, BM_CLICK, 0, 0);
   EXPECT_TRUE(PumpUntil([&] { return !IsWindow(first); }));
@@ -336,7 +338,7 @@ TEST_F(ReminderWindowsTest, EnterPressesTheFocusedButtonOkAtFirst) {
   reminders.ShowReminder(2, u"enter", u"");
   HWND window = WindowShowing(u"enter");
   ASSERT_NE(window, nullptr);
-  ASSERT_EQ(GetFocus(), GetDlgItem(window, 102));
+  ASSERT_EQ(GetFocus(), GetDlgItem(window, kCommand1Id));
   EXPECT_TRUE(PressEnterUntilClosed(window)) << "Enter closes it as 确定 does";
   EXPECT_EQ(sound.stops, 1);
   clock.Advance(kShortSnoozeMs);

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app_data_file.h"
 #include "core/gbk_text.h"
 #include "core/settings.h"
 #include "core/system_clock_win.h"
@@ -16,6 +15,7 @@
 #include "forms/form_win.h"
 #include "message_box_presser.h"
 #include "pump_until.h"
+#include "store/app_data_file.h"
 #include "system/autostart_shortcut_win.h"
 #include "system/settings_effects_win.h"
 #include "tiny_popup_spec.h"

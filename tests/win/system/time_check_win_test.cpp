@@ -9,7 +9,6 @@
 #include "../../unit/system/time_check_thread_fixture.h"
 #include "../../unit/system/utc_time_printer.h"
 #include "message_box_presser.h"
-#include "pump_until.h"
 #include "system/http_reply.h"
 #include "system/socket_connector.h"
 #include "winsock_loopback_server.h"
@@ -19,12 +18,9 @@ namespace {
 
 using std::chrono::milliseconds;
 using test::kLoopback;
-using test::kUndatedReply;
-using test::ServerManner;
 using Server = test::WinsockLoopbackServer;
 
 constexpr std::string_view kServerDate = "Thu, 31 Dec 2026 20:00:00 GMT";
-const std::string kDatedReply = test::DatedReply(kServerDate);
 const UtcTime kYearEnd{2026, 12, 31, 20, 0, 0};
 const TimeCheckTimings kShortTimings{milliseconds(1), milliseconds(1), milliseconds(3000), milliseconds(500)};
 // Long enough that only a stop request can end a wait while the test runs.
@@ -70,56 +66,23 @@ TEST(ClockNotSetNoticeTest, WithoutATrayIconATockleBoxSaysHowFarTheClockIsOff) {
 using TimeCheckThreadWinTest = test::TimeCheckThreadFixture;
 
 TEST_F(TimeCheckThreadWinTest, DeadServersAreSkippedUntilOneGivesARealTime) {
-  Server silent(ServerManner::kSilent);
-  Server undated(ServerManner::kWholeReply, kUndatedReply);
-  Server dated(ServerManner::kByteByByte, kDatedReply);
-  Server alsoDated(ServerManner::kWholeReply, kDatedReply);
-  auto thread = Start({{{kLoopback, Server::ClosedPort()},
-                        {kLoopback, silent.Port()},
-                        {kLoopback, undated.Port()},
-                        {kLoopback, dated.Port()},
-                        {kLoopback, alsoDated.Port()}},
-                       kShortTimings},
-                      2);
-  ASSERT_TRUE(PumpUntil([&] { return thread->Finished(); }, 30000));
-  EXPECT_EQ(connectivity_->questions, 3);
-  EXPECT_EQ(silent.Connections(), 1);
-  EXPECT_EQ(undated.Connections(), 1);
-  EXPECT_EQ(setter_->Times(), std::vector<UtcTime>{kYearEnd});
+  ExpectDeadServersSkippedUntilOneGivesARealTime<Server>(kServerDate, kYearEnd, kShortTimings);
 }
 
 TEST_F(TimeCheckThreadWinTest, ARefusedClockIsReportedOnce) {
-  Server dated(ServerManner::kWholeReply, kDatedReply);
-  auto thread = Start({{{kLoopback, dated.Port()}, {kLoopback, dated.Port()}}, kShortTimings}, 0, true);
-  ASSERT_TRUE(PumpUntil([&] { return thread->Finished(); }, 30000));
-  const std::vector<TimeCheckResult> results = Results();
-  ASSERT_EQ(results.size(), 1u);
-  EXPECT_EQ(results[0].outcome, TimeCheckOutcome::kClockRefused);
+  ExpectARefusedClockReportedOnce<Server>(kServerDate, 1798747200, kShortTimings);
 }
 
 TEST_F(TimeCheckThreadWinTest, OfflineKeepsAskingAndNeverSetsTheClock) {
-  Server dated(ServerManner::kWholeReply, kDatedReply);
-  auto thread = Start({{{kLoopback, dated.Port()}}, kShortTimings}, INT32_MAX);
-  ASSERT_TRUE(PumpUntil([&] { return connectivity_->questions >= 20; }, 30000));
-  EXPECT_FALSE(thread->Finished());
-  EXPECT_TRUE(StopsPromptly(std::move(thread)));
-  EXPECT_EQ(dated.Connections(), 0);
-  EXPECT_TRUE(setter_->Times().empty());
+  ExpectOfflineKeepsAskingAndNeverSetsTheClock<Server>(kServerDate, kShortTimings);
 }
 
 TEST_F(TimeCheckThreadWinTest, QuittingDuringTheFirstWaitEndsPromptly) {
-  auto thread = Start({{{kLoopback, 80}}, kLongTimings}, 0);
-  EXPECT_TRUE(StopsPromptly(std::move(thread)));
-  EXPECT_EQ(connectivity_->questions, 0);
+  ExpectQuittingDuringTheFirstWaitEndsPromptly(kLongTimings);
 }
 
 TEST_F(TimeCheckThreadWinTest, QuittingWhileASilentServerHoldsTheConnectionEndsPromptly) {
-  Server silent(ServerManner::kSilent);
-  TimeCheckTimings timings = kLongTimings;
-  timings.firstWait = milliseconds(0);
-  auto thread = Start({{{kLoopback, silent.Port()}}, timings}, 0);
-  ASSERT_TRUE(PumpUntil([&] { return silent.Connections() == 1; }, 30000));
-  EXPECT_TRUE(StopsPromptly(std::move(thread)));
+  ExpectQuittingWhileASilentServerHoldsTheConnectionEndsPromptly<Server>(kLongTimings);
 }
 
 }  // namespace

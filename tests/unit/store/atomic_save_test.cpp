@@ -14,11 +14,11 @@
 #include <random>
 #include <thread>
 
-#include "core/app_data_file.h"
 #include "core/file_helpers.h"
 #include "core/file_io.h"
 #include "core/gbk_text.h"
 #include "core/list_values.h"
+#include "store/app_data_file.h"
 #include "temp_folder.h"
 
 namespace tockle {

@@ -1,6 +1,6 @@
 // Load and save of AppData: the complete sample file, the value syntax round trip
 // of every list, the parse rules for odd lines, and the defaults.
-#include "core/app_data_file.h"
+#include "store/app_data_file.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,14 @@
 #include "core/record_printers.h"
 #include "core/settings.h"
 #include "fake_clock.h"
+#include "records.h"
 #include "temp_folder.h"
 
 namespace tockle {
 namespace {
+
+using test::Alarm;
+using test::Dated;
 
 using test::ReadBytes;
 using test::WriteBytes;
@@ -29,32 +33,6 @@ constexpr std::u16string_view kSampleFile =
     u"[计时]\r\n0=600\r\n1=180\r\n2=60\r\n3=30\r\n4=1\r\n"
     u"[生日]\r\n0=小明|农历|2010年闰4月12日0时0分|提前3天提醒\r\n"
     u"[日程]\r\n0=交房租|公历|2021年3月5日9时0分|提前1天提醒|按月重复(忽略年月)\r\n";
-
-BirthdayEntry Dated(std::u16string_view name, int32_t kind, int32_t year, int32_t month, int32_t day,
-                    int32_t hour, int32_t minute, int32_t advance, int32_t repeat = kRepeatOnce) {
-  BirthdayEntry entry;
-  entry.name = name;
-  entry.calendarKind = kind;
-  entry.year = year;
-  entry.month = month;
-  entry.day = day;
-  entry.hour = hour;
-  entry.minute = minute;
-  entry.advanceDays = advance;
-  entry.repeatRule = repeat;
-  return entry;
-}
-
-AlarmEntry Alarm(int32_t hour, int32_t minute, std::array<uint8_t, 7> weekdays, int32_t enabled,
-                 std::u16string name) {
-  AlarmEntry alarm;
-  alarm.hour = hour;
-  alarm.minute = minute;
-  alarm.weekdays = weekdays;
-  alarm.enabled = enabled;
-  alarm.name = std::move(name);
-  return alarm;
-}
 
 class AppDataFileTest : public ::testing::Test {
  protected:

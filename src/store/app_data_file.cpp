@@ -1,5 +1,5 @@
 // The one start-time load of AppData and the list saves.
-#include "core/app_data_file.h"
+#include "store/app_data_file.h"
 
 #include <algorithm>
 

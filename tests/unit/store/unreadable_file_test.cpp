@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app_data_file.h"
 #include "core/fakes.h"
 #include "core/file_helpers.h"
 #include "core/gbk_text.h"
 #include "fake_clock.h"
+#include "store/app_data_file.h"
 #include "temp_folder.h"
 
 namespace tockle {

@@ -3,12 +3,12 @@
 // name comes back as the file held it, in each of the three encodings.
 #include <gtest/gtest.h>
 
-#include "core/app_data_file.h"
 #include "core/fakes.h"
 #include "core/file_helpers.h"
 #include "core/gbk_text.h"
 #include "core/record_printers.h"
 #include "fake_clock.h"
+#include "store/app_data_file.h"
 #include "temp_folder.h"
 
 namespace tockle {

@@ -1,5 +1,5 @@
 // Due seconds of alarms by weekday flags: a short search over the days around now.
-#include "core/alarm_occurrence.h"
+#include "calendar/alarm_occurrence.h"
 
 #include "calendar/date_value.h"
 #include "calendar/time_units.h"
