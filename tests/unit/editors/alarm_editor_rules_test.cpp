@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/entry_lists.h"
 #include "core/file_helpers.h"
 #include "store/app_data_file.h"
 
