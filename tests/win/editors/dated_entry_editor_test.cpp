@@ -347,7 +347,7 @@ TEST_F(DatedEntryEditorTest, TheNameBoxTakesNoMoreThanAStoredNameHolds) {
   std::wstring shown;
   const auto recordName = [&shown](HWND dialog) {
     wchar_t buffer[128] = {};
-    GetDlgItemTextW(dialog, kNameBox, buffer, 128);
+    GetDlgItemTextW(dialog, kNameBoxId, buffer, 128);
     shown = buffer;
   };
   Play(DatedList::kBirthdays, kNewEntry,

@@ -14,6 +14,7 @@
 #include "editors/countdown_editor_win.h"
 #include "fake_clock.h"
 #include "key_script.h"
+#include "records.h"
 
 namespace tockle {
 namespace {
@@ -29,7 +30,7 @@ class EditorKeyboardTest : public ::testing::Test {
   EditorKeyboardTest() {
     owner_ = CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP | WS_VISIBLE, 300, 200, 200, 400, nullptr,
                              nullptr, GetModuleHandleW(nullptr), nullptr);
-    data_.alarms = {{u"", 6, 30, {1, 0, 0, 0, 0, 0, 0}, 1}};
+    data_.alarms = {test::Alarm(6, 30, {1, 0, 0, 0, 0, 0, 0})};
     data_.countdowns = {{600}, {90}};
     data_.runningIndex = 0;
     data_.runStart = 42;
