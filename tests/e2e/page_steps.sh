@@ -60,6 +60,7 @@ bring_wine_to_x_place() {
   wine_place_is_x_place && return 0
   read -r -a origin <<<"$(x_client_origin)"
   ((${#origin[@]} == 2)) || fail "X shows no window of Tockle"
+  echo "Wine places the window at $(window_field client_left),$(window_field client_top), X at ${origin[*]}; moving it in X" >&2
   xdotool windowmove "$(main_x_window)" $((origin[0] - 1)) $((origin[1] - 1))
   wine_env_wait_for "$WAIT_SECONDS" wine_place_is_x_place ||
     fail "Wine places the window at $(window_field client_left),$(window_field client_top), X at $(x_client_origin)"
