@@ -32,7 +32,7 @@ wm_says_tockle_active() { (($(wm_active_window) == $(main_x_window))); }
 
 for ((start = 1; start <= STARTS; start++)); do
   start_tockle
-  wait_window painted || fail "start $start: no painted window"
+  wait_window painted || fail "start $start: no painted window; X shows its client area at $(x_client_origin || echo nowhere)"
   settle
   # Now and then openbox does not take a click that comes as the window is being mapped;
   # the window manager's part is given a few clicks, Tockle's part none.
