@@ -11,11 +11,59 @@ page_steps_begin() {
   settle
 }
 
-scaled() { echo $(($1 * page_dpi / 96)); }
+scaled() { echo $(($1 * ${page_dpi:-96} / 96)); }
 
 click_client() {
   move_pointer $((client_left + $(scaled "$1"))) $((client_top + $(scaled "$2")))
   xdotool click 1
+}
+
+# Under a window manager the window's place is read from X, where it puts the window: Wine now
+# and then keeps the window's place inside the manager's frame (0,0) as its place on the screen.
+# The search is tried again: xdotool gives up on a search that meets a window being
+# destroyed (a browser or message box going away) and then finds nothing.
+x_window_found() {
+  MAIN_X_WINDOW=$(xdotool search --all --onlyvisible --pid "$TOCKLE_PID" --name '^Kestrin_Tockle' 2>/dev/null |
+    head -n 1)
+  [[ -n "$MAIN_X_WINDOW" ]]
+}
+main_x_window() {
+  wine_env_wait_for "$WAIT_SECONDS" x_window_found || return 1
+  echo "$MAIN_X_WINDOW"
+}
+# x_client_origin: "left top" of the client area on the screen, one pixel inside the border.
+x_client_origin() {
+  local window
+  window=$(main_x_window) || return 1
+  xwininfo -id "$window" 2>/dev/null |
+    awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { if (NR) print x + 1, y + 1 }'
+}
+# click_x_client X Y: a click at a client point of the place X shows.
+click_x_client() {
+  local origin
+  read -r -a origin <<<"$(x_client_origin)"
+  ((${#origin[@]} == 2)) || fail "X shows no window of Tockle to click"
+  move_pointer $((origin[0] + $(scaled "$1"))) $((origin[1] + $(scaled "$2")))
+  xdotool click 1
+}
+
+# Wine's place of the window is the one X shows.
+wine_place_is_x_place() {
+  [[ "$(x_client_origin)" == "$(window_field client_left) $(window_field client_top)" ]]
+}
+# Wine can miss the window manager's last move of a new window (its own placement is still
+# under way) and then keeps a stale place, (0,0) inside the frame, for good: it maps every
+# pointer event by that place, so no click reaches the point under the pointer. A move of the
+# X window to where it already is makes the manager tell Wine the place again.
+bring_wine_to_x_place() {
+  local origin
+  wine_place_is_x_place && return 0
+  read -r -a origin <<<"$(x_client_origin)"
+  ((${#origin[@]} == 2)) || fail "X shows no window of Tockle"
+  echo "Wine places the window at $(window_field client_left),$(window_field client_top), X at ${origin[*]}; moving it in X" >&2
+  xdotool windowmove "$(main_x_window)" $((origin[0] - 1)) $((origin[1] - 1))
+  wine_env_wait_for "$WAIT_SECONDS" wine_place_is_x_place ||
+    fail "Wine places the window at $(window_field client_left),$(window_field client_top), X at $(x_client_origin)"
 }
 
 settle() { probe idle "$TOCKLE_CLASS" "$WAIT_SECONDS" || fail "Tockle did not settle"; }

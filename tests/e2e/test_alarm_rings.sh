@@ -23,9 +23,11 @@ write_data_file "[设置]
 
 reminder_count() { probe count "$REMINDER_CLASS" | tr -d '\r'; }
 reminder_field() { probe find "$REMINDER_CLASS" | head -n 1 | tr ' ' '\n' | sed -n "s/^$1=//p"; }
+# band_pixel: the band's colour as "r,g,b", read from the numbers: ImageMagick writes a named
+# colour, such as the alarm band's slateblue, instead of srgb(...).
 band_pixel() {
   import -display "$DISPLAY" -window root -crop "1x1+$(($(reminder_field client_left) + 250))+$(($(reminder_field client_top) + 5))" \
-    +repage -depth 8 txt:- | sed -nE '2s/.*srgb\(([0-9]+),([0-9]+),([0-9]+)\).*/\1,\2,\3/p'
+    +repage -depth 8 txt:- | sed -nE '2s/^[^(]*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/p'
 }
 seconds_before_due() { (($(date +%s) >= due - 2)); }
 seconds_after_due() { (($(date +%s) >= due + 2)); }
@@ -42,7 +44,11 @@ opened=$(date +%s)
 
 wine_env_wait_for "$WAIT_SECONDS" painted_since 0 "闹钟的时间到了！！" || fail "the headline 闹钟的时间到了！！ was never painted"
 wine_env_wait_for "$WAIT_SECONDS" painted_since 0 "$due_text $ALARM_NAME" || fail "the detail '$due_text $ALARM_NAME' was never painted"
-band_is_alarm() { [[ "$(band_pixel)" == "106,90,205" || "$(band_pixel)" == "156,140,155" ]]; }
+band_is_alarm() {
+  local colour
+  colour=$(band_pixel)
+  [[ "$colour" == "106,90,205" || "$colour" == "156,140,155" ]]
+}
 wine_env_wait_for "$WAIT_SECONDS" band_is_alarm || fail "the band is $(band_pixel), not the alarm colour"
 
 wine_env_wait_for 90 seconds_after_due || fail "the clock never passed the due second"

@@ -11,25 +11,37 @@ wait_window painted || fail "no painted window"
 page_steps_begin "$DPI"
 save_shot alarm_page_144
 
-field_of() { probe find "$1" | head -n 1 | tr ' ' '\n' | sed -n "s/^$2=//p"; }
 screen_width() { xdpyinfo -display "$DISPLAY" | sed -nE 's/^ *dimensions: *([0-9]+)x.*/\1/p'; }
+
+# Every field is read from one probe line per window: now and then under load a probe does
+# not list a window that is there (status 1, nothing printed), and separate reads for the
+# size and the place took that for a wrong size. window_line CLASS waits for the line and
+# sets LINE.
+line_found() {
+  LINE=$(probe find "$1" | head -n 1)
+  [[ -n "$LINE" ]]
+}
+window_line() { wine_env_wait_for "$WAIT_SECONDS" line_found "$1" || fail "the probe does not find $1"; }
+line_field() { tr ' ' '\n' <<<"$1" | sed -n "s/^$2=//p"; }
 
 # check_dialog CLASS CAPTION WIDTH HEIGHT: the open dialog's caption, size and place.
 check_dialog() {
-  local class=$1 caption=$2 width=$3 height=$4 left top main_left main_top
-  [[ "$(field_of "$class" caption)" == "$caption" ]] || fail "$class is captioned '$(field_of "$class" caption)', not $caption"
-  [[ "$(field_of "$class" width)x$(field_of "$class" height)" == "${width}x$height" ]] ||
-    fail "$class is $(field_of "$class" width)x$(field_of "$class" height) at $DPI DPI, expected ${width}x$height"
-  left=$(field_of "$class" left)
-  top=$(field_of "$class" top)
-  main_left=$(window_field left)
-  main_top=$(window_field top)
-  local wanted_left=$((main_left + ($(window_field width) - width) / 2))
+  local class=$1 caption=$2 width=$3 height=$4 dialog main left top size
+  window_line "$class"
+  dialog=$LINE
+  window_line "$TOCKLE_CLASS"
+  main=$LINE
+  [[ "$(line_field "$dialog" caption)" == "$caption" ]] || fail "$class is captioned '$(line_field "$dialog" caption)', not $caption"
+  size="$(line_field "$dialog" width)x$(line_field "$dialog" height)"
+  [[ "$size" == "${width}x$height" ]] || fail "$class is $size at $DPI DPI, expected ${width}x$height"
+  left=$(line_field "$dialog" left)
+  top=$(line_field "$dialog" top)
+  local wanted_left=$(($(line_field "$main" left) + ($(line_field "$main" width) - width) / 2))
   local right_limit=$(($(screen_width) - width))
   ((wanted_left > right_limit)) && wanted_left=$right_limit
   ((wanted_left < 0)) && wanted_left=0
   ((left - wanted_left <= 1 && wanted_left - left <= 1)) || fail "$class at x $left, expected $wanted_left"
-  local wanted_top=$((main_top + ($(window_field height) - height) / 2))
+  local wanted_top=$(($(line_field "$main" top) + ($(line_field "$main" height) - height) / 2))
   ((top - wanted_top <= 1 && wanted_top - top <= 1)) || fail "$class at y $top, expected $wanted_top"
 }
 

@@ -20,22 +20,6 @@ readonly CURRENT_TAB=(16 10)
 # A point of the header band that no text or hover covers.
 readonly BAND_POINT=(3 47)
 
-# Positions come from X, where openbox put the window: Wine now and then keeps the window's
-# place inside openbox's frame (0,0) as its place on the screen.
-main_x_window() {
-  xdotool search --all --onlyvisible --pid "$TOCKLE_PID" --name '^Kestrin_Tockle' 2>/dev/null | head -n 1
-}
-# x_client_origin: "left top" of the client area on the screen, one pixel inside the border.
-x_client_origin() {
-  xwininfo -id "$(main_x_window)" 2>/dev/null |
-    awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x + 1, y + 1 }'
-}
-click_at() {
-  local origin
-  read -r -a origin <<<"$(x_client_origin)"
-  move_pointer $((origin[0] + $1)) $((origin[1] + $2))
-  xdotool click 1
-}
 header_colour() {
   local origin
   read -r -a origin <<<"$(x_client_origin)"
@@ -48,12 +32,12 @@ wm_says_tockle_active() { (($(wm_active_window) == $(main_x_window))); }
 
 for ((start = 1; start <= STARTS; start++)); do
   start_tockle
-  wait_window painted || fail "start $start: no painted window"
+  wait_window painted || fail "start $start: no painted window; X shows its client area at $(x_client_origin || echo nowhere)"
   settle
   # Now and then openbox does not take a click that comes as the window is being mapped;
   # the window manager's part is given a few clicks, Tockle's part none.
   for ((click = 1; click <= 3; click++)); do
-    click_at "${CURRENT_TAB[@]}"
+    click_x_client "${CURRENT_TAB[@]}"
     settle
     wine_env_wait_for 5 wm_says_tockle_active && break
   done

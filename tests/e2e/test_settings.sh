@@ -26,6 +26,7 @@ HELP_BUTTON=(95 240)
 
 open_settings() {
   wait_window painted || fail "no painted window"
+  [[ -n "${SETTINGS_ON_DESKTOP:-}" ]] && bring_wine_to_x_place
   page_steps_begin
   click_client "${SETTINGS_TAB[@]}"
   settle
