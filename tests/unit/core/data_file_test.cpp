@@ -11,19 +11,12 @@
 namespace tockle {
 namespace {
 
+using test::Utf16LeWithMark;
+
 using test::ReadBytes;
 using test::WriteBytes;
 
 std::string Gbk(std::u16string_view text) { return Utf16ToGbk(text); }
-
-std::string Utf16LeWithMark(std::u16string_view text) {
-  std::string bytes = "\xFF\xFE";
-  for (const char16_t unit : text) {
-    bytes.push_back(static_cast<char>(unit & 0xFF));
-    bytes.push_back(static_cast<char>(unit >> 8));
-  }
-  return bytes;
-}
 
 class DataFileTest : public ::testing::Test {
  protected:

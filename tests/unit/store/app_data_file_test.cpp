@@ -18,6 +18,8 @@
 namespace tockle {
 namespace {
 
+using test::Utf16LeWithMark;
+
 using test::Alarm;
 using test::Dated;
 
@@ -213,15 +215,6 @@ TEST_F(AppDataFileTest, OddLinesFollowTheParseRules) {
 }
 
 std::string Utf8WithMark(std::u16string_view text) { return "\xEF\xBB\xBF" + Utf16ToUtf8(text); }
-
-std::string Utf16LeWithMark(std::u16string_view text) {
-  std::string bytes = "\xFF\xFE";
-  for (const char16_t unit : text) {
-    bytes.push_back(static_cast<char>(unit & 0xFF));
-    bytes.push_back(static_cast<char>(unit >> 8));
-  }
-  return bytes;
-}
 
 // Two alarms (the first off), a birthday and one countdown between the settings
 // and a section of the user's own; `birthday` may hold what GBK cannot.

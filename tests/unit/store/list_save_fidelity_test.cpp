@@ -14,6 +14,8 @@
 namespace tockle {
 namespace {
 
+using test::Utf16LeWithMark;
+
 using test::ReadBytes;
 using test::WriteBytes;
 
@@ -40,15 +42,6 @@ std::u16string UsersFile(const Names& names, std::u16string_view alarmOn, std::u
   text +=
       u"天提醒\n[日程]\n0=体检|公历|2030年1月1日9时0分|提前1天提醒|不重复(一次性)\n\n[我的]\n记=备份在D盘\n";
   return text;
-}
-
-std::string Utf16LeWithMark(std::u16string_view text) {
-  std::string bytes = "\xFF\xFE";
-  for (const char16_t unit : text) {
-    bytes.push_back(static_cast<char>(unit & 0xFF));
-    bytes.push_back(static_cast<char>(unit >> 8));
-  }
-  return bytes;
 }
 
 std::u16string WithCrLf(std::u16string_view text) {
