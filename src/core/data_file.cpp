@@ -93,12 +93,20 @@ template <typename Change>
 bool DataFile::Edit(Change change) {
   if (writesRefused_) return false;
   const auto bytes = files_->Read(path_);
-  if (!bytes && files_->Exists(path_)) return false;  // never replace what we could not read
+  if (!bytes && files_->Exists(path_)) return WriteFailed();  // never replace what we could not read
   IniDocument document(bytes.value_or(std::string()));
   change(document);
   const std::string updated = document.Bytes();
   if (updated == bytes.value_or(std::string())) return true;
-  return files_->Replace(path_, updated);
+  return files_->Replace(path_, updated) || WriteFailed();
+}
+
+bool DataFile::WriteFailed() {
+  if (!failedWriteReported_) {
+    failedWriteReported_ = true;
+    if (reportFailedWrite_) reportFailedWrite_();
+  }
+  return false;
 }
 
 bool DataFile::WriteKey(std::string_view section, std::string_view key, std::string_view value) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,12 @@ class DataFile {
   // Each write replaces the whole file atomically and reports whether the file
   // now holds the change; callers keep memory as changed either way. Lines the
   // write does not touch keep their bytes, and the file keeps its encoding.
+  // The first write that fails (the file became unreadable, or could not be
+  // replaced: read-only, disk full) calls `report` once for the life of this
+  // object, so the user hears of unsaved changes without a box at every save.
+  // Writes refused since Open are not reported here: the start already said so.
+  void ReportFirstFailedWrite(std::function<void()> report) { reportFailedWrite_ = std::move(report); }
+
   bool WriteKey(std::string_view section, std::string_view key, std::string_view value);
   bool DeleteSection(std::string_view section);
   // Keys "0", "1", ... in list order, in one rewrite that changes only the
@@ -78,11 +85,14 @@ class DataFile {
  private:
   template <typename Change>
   bool Edit(Change change);
+  bool WriteFailed();
   void RemoveLeftoverTemporaryFiles();
 
   std::u16string path_;
   FileSystem* files_;
   bool writesRefused_ = false;
+  std::function<void()> reportFailedWrite_;
+  bool failedWriteReported_ = false;
 };
 
 }  // namespace tockle

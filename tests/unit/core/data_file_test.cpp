@@ -1,5 +1,6 @@
 // The data file reader and writer: section reading rules, key reads with the
-// profile API's defaults, and the layout every write leaves.
+// profile API's defaults, the layout every write leaves, and the one report of
+// a write that fails.
 #include "core/data_file.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +19,37 @@ using test::WriteBytes;
 
 std::string Gbk(std::u16string_view text) { return Utf16ToGbk(text); }
 
+// The real files, except that reads or replacements fail while told to, as a
+// file made read-only, a full disk or a lock taken by another program would make them.
+class FailingFiles : public FileSystem {
+ public:
+  std::optional<std::string> Read(const std::u16string& path) override {
+    if (readsFail) return std::nullopt;
+    return FileSystem::Read(path);
+  }
+  bool Replace(const std::u16string& path, std::string_view contents) override {
+    return !replacesFail && FileSystem::Replace(path, contents);
+  }
+  void Pause(std::chrono::milliseconds) override {}
+
+  bool readsFail = false;
+  bool replacesFail = false;
+};
+
 class DataFileTest : public ::testing::Test {
  protected:
   std::filesystem::path FilePath() const { return folder_.path() / "data.ini"; }
   DataFile File() const { return DataFile(folder_.File(u"data.ini")); }
+  // A file opened as at start, over `files_`, counting its failed-write reports.
+  DataFile OpenedFile() {
+    DataFile file(folder_.File(u"data.ini"), files_);
+    file.Open();
+    file.ReportFirstFailedWrite([this] { ++reports_; });
+    return file;
+  }
+
+  FailingFiles files_;
+  int reports_ = 0;
 
   test::TempFolder folder_;
 };
@@ -175,6 +203,66 @@ TEST_F(DataFileTest, AWriteThatChangesNothingLeavesTheFileAlone) {
   std::filesystem::remove(FilePath());
   EXPECT_TRUE(File().WriteList(Gbk(u"闹钟"), {}, test::kPlainList));
   EXPECT_FALSE(std::filesystem::exists(FilePath())) << "no empty file is made";
+}
+
+TEST_F(DataFileTest, AWriteThatDoesNotReachTheFileIsReported) {
+  const std::string stored = Gbk(u"[设置]\r\n显示=1\r\n");
+  struct Case {
+    const char* what;
+    bool readsFail;
+    bool replacesFail;
+    std::string value;
+    bool written;
+  };
+  const Case cases[] = {
+      {"the replacement fails", false, true, "0", false},
+      {"the file became unreadable", true, false, "0", false},
+      {"the value is already there", false, true, "1", true},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(FilePath(), stored);
+    reports_ = 0;
+    DataFile file = OpenedFile();
+    files_.readsFail = c.readsFail;
+    files_.replacesFail = c.replacesFail;
+    EXPECT_EQ(file.WriteKey(Gbk(u"设置"), Gbk(u"显示"), c.value), c.written) << c.what;
+    EXPECT_EQ(reports_, c.written ? 0 : 1) << c.what;
+    files_ = FailingFiles();
+    EXPECT_EQ(ReadBytes(FilePath()), stored) << c.what;
+  }
+}
+
+TEST_F(DataFileTest, OnlyTheFirstFailedWriteIsReportedAndLaterSavesStillWrite) {
+  WriteBytes(FilePath(), Gbk(u"[设置]\r\n显示=1\r\n"));
+  DataFile file = OpenedFile();
+  files_.replacesFail = true;
+  EXPECT_FALSE(file.WriteKey(Gbk(u"设置"), Gbk(u"显示"), "0"));
+  EXPECT_FALSE(file.WriteList(Gbk(u"闹钟"), {u"7时30分||是|起床"}, test::kPlainList));
+  files_.replacesFail = false;
+  files_.readsFail = true;
+  EXPECT_FALSE(file.DeleteSection(Gbk(u"设置")));
+  EXPECT_EQ(reports_, 1);
+
+  files_.readsFail = false;
+  EXPECT_TRUE(file.WriteKey(Gbk(u"设置"), Gbk(u"显示"), "0"));
+  EXPECT_TRUE(file.WriteList(Gbk(u"闹钟"), {u"7时30分||是|起床"}, test::kPlainList));
+  EXPECT_EQ(ReadBytes(FilePath()), Gbk(u"[设置]\r\n显示=0\r\n[闹钟]\r\n0=7时30分||是|起床\r\n"));
+  files_.replacesFail = true;
+  EXPECT_FALSE(file.WriteKey(Gbk(u"设置"), Gbk(u"显示"), "1"));
+  EXPECT_EQ(reports_, 1) << "one report for the life of the object";
+}
+
+TEST_F(DataFileTest, WritesRefusedSinceTheStartAreNotReportedAgain) {
+  const std::string stored = Gbk(u"[设置]\r\n显示=1\r\n");
+  WriteBytes(FilePath(), stored);
+  files_.readsFail = true;
+  DataFile file = OpenedFile();
+  ASSERT_TRUE(file.WritesRefused());
+  files_.readsFail = false;
+  EXPECT_FALSE(file.WriteKey(Gbk(u"设置"), Gbk(u"显示"), "0"));
+  EXPECT_FALSE(file.WriteList(Gbk(u"闹钟"), {}, test::kPlainList));
+  EXPECT_EQ(reports_, 0);
+  EXPECT_EQ(ReadBytes(FilePath()), stored);
 }
 
 }  // namespace
