@@ -24,6 +24,7 @@ constexpr UINT kOpenAlarmEditor = WM_APP + 6;
 constexpr UINT kOpenCountdownEditor = WM_APP + 7;
 constexpr UINT kOpenDatedEntryEditor = WM_APP + 8;
 constexpr UINT kActivationSettled = WM_APP + 12;
+constexpr UINT kDataFileNotSaved = WM_APP + 13;
 constexpr UINT kTrayIconId = 103;
 constexpr UINT kTrayCallbackOffset = 400;
 
@@ -44,6 +45,8 @@ bool MainForm::Create() {
   spec.height = kDesignHeight;
   spec.iconName = L"ICON_DR1";
   if (!Form::Create(spec)) return false;
+  // Posted, not shown here: a save runs inside editors and the tick, which a modal box would re-enter.
+  file_.ReportFirstFailedWrite([window = Handle()] { PostMessageW(window, kDataFileNotSaved, 0, 0); });
   trayIco1_ = std::make_unique<TrayIcon>(Handle(), kTrayIconId, kTrayCallbackOffset, L"ICON_DR2");
   commands_ = std::make_unique<WindowCommands>(Handle(), *trayIco1_, data_.settings, file_);
   settingsEffects_ = std::make_unique<SettingsEffects>(Handle(), *trayIco1_, Wide(info_.executableFolder),
@@ -96,6 +99,11 @@ void MainForm::PlaceWindow(const AppSettings& settings, const DataFile& file) {
 
 void MainForm::ReportUnreadableDataFile(std::u16string_view message) {
   MessageBoxW(Handle(), Wide(message).c_str(), L"Tockle", MB_OK | MB_ICONERROR);
+}
+
+void MainForm::ReportUnsavedDataFile() {
+  MessageBoxW(Handle(), Wide(UnsavedDataFileMessage(file_.Path())).c_str(), L"Tockle",
+              MB_OK | MB_ICONWARNING);
 }
 
 void MainForm::OnTimer() {
@@ -250,6 +258,9 @@ LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case kActivationSettled:
       FollowActivation();
+      return 0;
+    case kDataFileNotSaved:
+      ReportUnsavedDataFile();
       return 0;
     case WM_WINDOWPOSCHANGED:
       if (pacing_ && (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW))

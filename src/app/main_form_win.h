@@ -68,6 +68,7 @@ class MainForm : public Form, private StartupEffects, private MainWindowHost, pr
   void ShowReminder(int32_t kind, std::u16string_view headline, std::u16string_view detail) override;
   void RedrawMainWindow() override;
 
+  void ReportUnsavedDataFile();
   bool PointerStillOverWindow() const;
   void TrackPointerLeave();
   bool OnPointerMessage(UINT message, WPARAM wParam, LPARAM lParam);

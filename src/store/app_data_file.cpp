@@ -134,6 +134,13 @@ std::u16string UnreadableDataFileMessage(std::u16string_view path) {
   return message;
 }
 
+std::u16string UnsavedDataFileMessage(std::u16string_view path) {
+  std::u16string message = u"无法保存数据文件：\r\n";
+  message += path;
+  message += u"\r\n\r\n它可能是只读的，或者磁盘已满。这次的改动仍在程序中，下次保存成功时会写入文件。";
+  return message;
+}
+
 void LoadAppData(AppData& data, DataFile& dataFile, const Clock& clock, StartupEffects& effects) {
   // One read of the file serves every section and key; nothing writes it during the load.
   const DataFileSnapshot file = dataFile.Open();

@@ -16,9 +16,11 @@ void LoadAppData(AppData& data, DataFile& file, const Clock& clock, StartupEffec
 
 // What the user is told when the data file at `path` cannot be read at start.
 std::u16string UnreadableDataFileMessage(std::u16string_view path);
+// What the user is told, once in a run, when a save could not write the data file at `path`.
+std::u16string UnsavedDataFileMessage(std::u16string_view path);
 
 // Each rewrites its list's section in one atomic replacement of the file; a
-// failed write is silent and memory stays as it is.
+// failed write leaves memory as it is, for the next save to write.
 void SaveAlarms(const AppData& data, DataFile& file);
 void SaveStopwatch(const AppData& data, DataFile& file);
 void SaveCountdowns(const AppData& data, DataFile& file);
