@@ -4,9 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/app_data.h"
-#include "core/clock.h"
-
 namespace tockle {
 
 // "hh:mm:ss", with whole days in front ("1天01:01:01") once more than a day is left.
