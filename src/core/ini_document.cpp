@@ -23,21 +23,6 @@ std::u16string_view Trim(std::u16string_view text) {
 
 char16_t AsciiUpper(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c; }
 
-bool SameName(std::u16string_view a, std::u16string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) {
-           return AsciiUpper(x) == AsciiUpper(y);
-         });
-}
-
-// The name of a section header line, or nothing for any other line.
-std::optional<std::u16string_view> HeaderName(std::u16string_view line) {
-  line = Trim(line);
-  if (line.empty() || line.front() != u'[') return std::nullopt;
-  const auto close = line.find(u']');
-  if (close == std::u16string_view::npos) return std::nullopt;
-  return Trim(line.substr(1, close - 1));
-}
-
 struct KeyLine {
   std::u16string_view key;
   std::u16string_view value;
@@ -109,6 +94,20 @@ std::u16string Decoded(std::string_view bytes, FileEncoding encoding) {
 
 }  // namespace
 
+bool SameIniName(std::u16string_view a, std::u16string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) {
+           return AsciiUpper(x) == AsciiUpper(y);
+         });
+}
+
+std::optional<std::u16string_view> SectionHeaderName(std::u16string_view line) {
+  line = Trim(line);
+  if (line.empty() || line.front() != u'[') return std::nullopt;
+  const auto close = line.find(u']');
+  if (close == std::u16string_view::npos) return std::nullopt;
+  return Trim(line.substr(1, close - 1));
+}
+
 FileEncoding EncodingOf(std::string_view bytes) {
   if (bytes.starts_with(kUtf8Mark)) return FileEncoding::kUtf8;
   if (bytes.starts_with(kUtf16LeMark)) return FileEncoding::kUtf16Le;
@@ -165,10 +164,10 @@ std::vector<IniDocument::SectionSpan> IniDocument::SectionsNamed(std::u16string_
   std::vector<SectionSpan> spans;
   const auto wanted = Trim(section);
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    const auto name = HeaderName(TextOf(lines_[i]));
+    const auto name = SectionHeaderName(TextOf(lines_[i]));
     if (!name) continue;
     if (!spans.empty() && spans.back().end == 0) spans.back().end = i;
-    if (SameName(*name, wanted)) spans.push_back({i, 0});
+    if (SameIniName(*name, wanted)) spans.push_back({i, 0});
   }
   if (!spans.empty() && spans.back().end == 0) spans.back().end = lines_.size();
   // An appended key goes after the section's last entry, not after trailing blank lines.
@@ -184,7 +183,7 @@ std::optional<std::u16string> IniDocument::FindValue(std::u16string_view section
   for (const auto& span : SectionsNamed(section)) {
     for (std::size_t i = span.header + 1; i < span.end; ++i) {
       const auto entry = ParseKeyLine(TextOf(lines_[i]));
-      if (entry && SameName(entry->key, wanted)) return std::u16string(entry->value);
+      if (entry && SameIniName(entry->key, wanted)) return std::u16string(entry->value);
     }
   }
   return std::nullopt;
@@ -195,7 +194,7 @@ void IniDocument::SetValue(std::u16string_view section, std::u16string_view key,
   for (const auto& span : spans) {
     for (std::size_t i = span.header + 1; i < span.end; ++i) {
       const auto entry = ParseKeyLine(TextOf(lines_[i]));
-      if (!entry || !SameName(entry->key, Trim(key))) continue;
+      if (!entry || !SameIniName(entry->key, Trim(key))) continue;
       if (entry->value != Trim(value)) lines_[i] = EditedLine(EntryLine(entry->key, value));
       return;
     }
@@ -214,7 +213,8 @@ void IniDocument::RemoveSection(std::u16string_view section) {
   std::vector<bool> removed(lines_.size(), false);
   for (const auto& span : spans) {
     std::size_t end = span.end;
-    while (end < lines_.size() && !HeaderName(TextOf(lines_[end]))) ++end;  // its trailing blank lines go too
+    while (end < lines_.size() && !SectionHeaderName(TextOf(lines_[end])))
+      ++end;  // its trailing blank lines go too
     std::fill(removed.begin() + static_cast<std::ptrdiff_t>(span.header),
               removed.begin() + static_cast<std::ptrdiff_t>(end), true);
   }

@@ -16,6 +16,13 @@ enum class FileEncoding { kGbk, kUtf8, kUtf16Le };
 
 FileEncoding EncodingOf(std::string_view bytes);
 
+// The name of a section header line as the profile API reads it: "[" after any
+// blanks, the name up to the first "]", whatever follows ignored. Nothing for any
+// other line. Every reader and writer of sections uses this one rule.
+std::optional<std::u16string_view> SectionHeaderName(std::u16string_view line);
+// Section and key names compare without ASCII case.
+bool SameIniName(std::u16string_view a, std::u16string_view b);
+
 class IniDocument {
  public:
   // Lines end at LF, with or without CR before it, as the profile API reads them.

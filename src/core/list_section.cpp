@@ -14,18 +14,6 @@ std::u16string_view EntryLineText(std::u16string_view line) {
 
 namespace {
 
-char16_t AsciiUpper(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c; }
-
-bool IsHeaderLine(std::u16string_view line) {
-  return !line.empty() && line.front() == u'[' && line.back() == u']';
-}
-
-bool MatchesHeader(std::u16string_view line, std::u16string_view upperHeader) {
-  return line.size() == upperHeader.size() &&
-         std::equal(line.begin(), line.end(), upperHeader.begin(),
-                    [](char16_t a, char16_t b) { return AsciiUpper(a) == b; });
-}
-
 std::u16string Decimal(std::size_t number) {
   const std::string digits = std::to_string(number);
   return {digits.begin(), digits.end()};
@@ -61,10 +49,11 @@ bool OnlyEntriesIn(const IniDocument& document, const ListSectionLines& section,
   return true;
 }
 
-// The index after the section: the next header line, or the end of the file.
+// The index after the section: the next line the key reads take for a header
+// (so a save never rewrites a line that opens another section), or the end.
 std::size_t SectionEnd(const IniDocument& document, std::size_t header) {
   std::size_t end = header + 1;
-  while (end < document.LineCount() && !IsHeaderLine(document.LineText(end))) ++end;
+  while (end < document.LineCount() && !SectionHeaderName(document.LineText(end))) ++end;
   return end;
 }
 
@@ -75,17 +64,16 @@ std::optional<ListSectionLines> FindListSection(const IniDocument& document, std
   std::u16string header(u"[");
   header += section;
   header += u"]";
-  for (auto& c : header) c = AsciiUpper(c);
   for (std::size_t i = 0; i < document.LineCount(); ++i) {
     const std::u16string_view line = document.LineText(i);
-    if (EntryLineText(line).empty() || !MatchesHeader(line, header)) continue;
+    if (!SameIniName(line, header)) continue;
     ListSectionLines found;
     found.header = i;
     found.contentEnd = i + 1;
     for (std::size_t j = i + 1; j < document.LineCount(); ++j) {
       const std::u16string_view entry = document.LineText(j);
       if (EntryLineText(entry).empty()) continue;
-      if (IsHeaderLine(entry)) break;
+      if (SectionHeaderName(entry)) break;  // as the key reads see it: a save must not take it
       found.contentEnd = j + 1;
       if (entry.find(u'=') != std::u16string_view::npos) found.candidates.push_back(j);
     }

@@ -130,6 +130,12 @@ TEST_F(DataFileTest, WritesKeepTheLayoutUsersKnow) {
          f.WriteList(Gbk(u"闹钟"), {u"x", u"y", u"z"}, test::kPlainList);
        },
        u"[闹钟]\r\n0=x\r\n1=y\r\n2=z\r\n[设置]\r\n显示=1\r\n"},
+      {"a header with text after its ] ends the list, as key reads see it",
+       u"[闹钟]\r\n0=a\r\n[设置] ;mine=1\r\n显示=1\r\n",
+       [](DataFile& f) {
+         f.WriteList(Gbk(u"闹钟"), {u"x", u"y"}, test::kPlainList);
+       },
+       u"[闹钟]\r\n0=x\r\n1=y\r\n[设置] ;mine=1\r\n显示=1\r\n"},
       {"an empty list leaves no section", u"[闹钟]\r\n0=a\r\n\r\n[设置]\r\n显示=1\r\n",
        [](DataFile& f) { f.WriteList(Gbk(u"闹钟"), {}, test::kPlainList); }, u"[设置]\r\n显示=1\r\n"},
       {"an empty list keeps the user's lines of its section", u"[闹钟]\r\n;mine\r\n0=a\r\n[设置]\r\n",
