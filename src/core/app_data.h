@@ -99,7 +99,7 @@ struct BirthdayEntry {
 using ScheduleEntry = BirthdayEntry;
 
 struct AppSettings {
-  std::array<std::string, 7> options;
+  std::array<std::string, 8> options;
 
   bool operator==(const AppSettings&) const = default;
 };

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::array<std::u16string_view, kOptionCount> kBuiltInTexts = {
     u"1|在所有窗口前面", u"0|开机启动软件",     u"1|显示任务栏小图标",       u"1|保存窗口位置与大小",
-    u"0|功能选择在下面", u"0|点关闭按钮为隐藏", u"0|每次开软件联网校对时间",
+    u"0|功能选择在下面", u"0|点关闭按钮为隐藏", u"0|每次开软件联网校对时间", u"1|睡眠时唤醒电脑响铃",
 };
 
 constexpr std::u16string_view kAddingFailedLine = u"增加开机启动失败";

@@ -1,4 +1,4 @@
-// The seven options: built-in texts, the on test, loading and the toggle with its
+// The eight options: built-in texts, the on test, loading and the toggle with its
 // immediate effects.
 #pragma once
 
@@ -20,10 +20,11 @@ enum OptionIndex : int {
   kOptionTabsBelow = 4,
   kOptionCloseHides = 5,
   kOptionTimeCheck = 6,
+  kOptionWakeToRing = 7,
 };
-inline constexpr int kOptionCount = 7;
+inline constexpr int kOptionCount = 8;
 
-// Indexes outside 0..6 name no option: off, never changed, never written.
+// Indexes outside 0..7 name no option: off, never changed, never written.
 bool IsOptionIndex(int index);
 
 // The built-in text of option `index`, state digit and label, in GBK.

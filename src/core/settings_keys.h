@@ -10,7 +10,7 @@
 
 namespace tockle {
 
-// The GBK names of the settings section and of option `index`'s key ("0" to "6").
+// The GBK names of the settings section and of option `index`'s key ("0" to "7").
 std::string SettingsSection();
 std::string OptionKey(int index);
 

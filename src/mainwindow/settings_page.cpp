@@ -1,4 +1,4 @@
-// Page 5, the settings: seven option rows and the help button; its close
+// Page 5, the settings: eight option rows and the help button; its close
 // button sits in the header.
 #include "mainwindow/settings_page.h"
 
@@ -20,6 +20,8 @@ constexpr int kScrollBound = -150;
 
 constexpr int kFirstSwitchCode = 11;
 constexpr int kHelpButtonCode = 18;
+// The eighth switch came after the help button had taken the code that would follow.
+constexpr int kWakeSwitchCode = 19;
 
 constexpr int kRowHeight = 25;
 constexpr int kLabelWidth = 150;
@@ -32,7 +34,7 @@ constexpr int kKnobTop = 6;
 constexpr int kKnobSize = 14;
 constexpr int kKnobLeftOn = 169;
 constexpr int kKnobLeftOff = 157;
-constexpr int kHelpTop = 230;
+constexpr int kHelpTop = 255;
 constexpr int kHelpWidth = 180;
 constexpr int kHelpHeight = 20;
 constexpr int kHelpRadius = 10;
@@ -51,6 +53,17 @@ constexpr Color kRowLine = Rgb(192, 192, 192);
 
 constexpr int kLabelPoints = 10;
 constexpr std::u16string_view kHelpText = u"查看帮助与更新软件";
+
+int SwitchCode(int option) {
+  return option == kOptionWakeToRing ? kWakeSwitchCode : kFirstSwitchCode + option;
+}
+
+// The option a code switches, or -1.
+int OptionOfCode(int code) {
+  if (code == kWakeSwitchCode) return kOptionWakeToRing;
+  const int option = code - kFirstSwitchCode;
+  return option >= 0 && option < kOptionWakeToRing ? option : -1;
+}
 
 int Offset(const MainViewState& view) { return view.scroll[kSettingsPage]; }
 int RowTop(const MainViewState& view, int option) {
@@ -95,7 +108,7 @@ void DrawOption(const PageContext& context, int option, Canvas& canvas) {
                     kTextLeftEllipsis);
 
   canvas.SelectSmoothPen(1, kButtonOutline);
-  canvas.SelectSmoothFill(ButtonFill(context.view, kFirstSwitchCode + option));
+  canvas.SelectSmoothFill(ButtonFill(context.view, SwitchCode(option)));
   canvas.DrawSmoothRoundRect(kTrackLeft, top + kTrackTop, kTrackWidth, kTrackHeight, kTrackRadius);
 
   const bool on = OptionOn(context.data.settings, option);
@@ -122,7 +135,7 @@ class SettingsPageImpl final : public Page {
   int HitTest(const PageContext& context, LayoutPoint point) const override {
     if (OnCloseButton(point, HeaderRowsFor(context.data.settings).clockTop)) return kCloseButtonCode;
     const int option = SwitchAt(context.view, point);
-    if (option >= 0) return kFirstSwitchCode + option;
+    if (option >= 0) return SwitchCode(option);
     if (OnHelpButton(context.view, point)) return kHelpButtonCode;
     return kHitNothing;
   }
@@ -143,8 +156,8 @@ class SettingsPageImpl final : public Page {
       effects.OpenHelp();
       return code;
     }
-    const int option = code - kFirstSwitchCode;
-    if (option < 0 || option >= kOptionCount) return code;
+    const int option = OptionOfCode(code);
+    if (option < 0) return code;
     // A refused autostart change has shown its message box; the pointer was over it.
     if (!ToggleOption(context.data.settings, option, context.file, effects)) return kHitNothing;
     return code;

@@ -17,9 +17,10 @@ std::string Gbk(std::u16string_view text) { return Utf16ToGbk(text); }
 
 TEST(Settings, BuiltInTextsAndTheOnTest) {
   const AppSettings settings = BuiltInSettings();
-  const bool expectedOn[kOptionCount] = {true, false, true, true, false, false, false};
+  const bool expectedOn[kOptionCount] = {true, false, true, true, false, false, false, true};
   for (int i = 0; i < kOptionCount; ++i) EXPECT_EQ(OptionOn(settings, i), expectedOn[i]) << i;
   EXPECT_EQ(settings.options[kOptionTimeCheck], Gbk(u"0|每次开软件联网校对时间"));
+  EXPECT_EQ(settings.options[kOptionWakeToRing], Gbk(u"1|睡眠时唤醒电脑响铃"));
 
   AppSettings odd = settings;
   odd.options[0] = Gbk(u"7|在所有窗口前面");

@@ -46,13 +46,14 @@ TEST_F(SettingsPage, ZonesFollowTheScrollOffset) {
   const struct {
     int scroll, x, y, code;
   } cases[] = {
-      {0, 156, 51, 11},    {0, 184, 74, 11},    {0, 170, 76, 12},    {0, 170, 224, 17},    // switches
-      {0, 155, 60, 0},     {0, 185, 60, 0},     {0, 100, 60, 0},     {0, 170, 226, 0},     // beside them
-      {0, 6, 231, 18},     {0, 184, 249, 18},   {0, 5, 240, 0},      {0, 100, 230, 0},     // help button
-      {0, 100, 250, 0},                                                                    //
-      {0, 166, 24, 10},    {0, 187, 42, 10},    {0, 165, 30, 0},     {0, 170, 43, 0},      // close button
-      {-150, 170, 51, 17}, {-150, 170, 74, 17}, {-150, 100, 81, 18}, {-150, 170, 90, 18},  // scrolled
-      {-150, 100, 100, 0}, {-75, 170, 60, 14},  {-75, 100, 160, 18}, {-150, 166, 24, 10},
+      {0, 156, 51, 11},    {0, 184, 74, 11},    {0, 170, 76, 12},     {0, 170, 224, 17},     // switches
+      {0, 170, 226, 19},   {0, 170, 249, 19},                                                // the eighth
+      {0, 155, 60, 0},     {0, 185, 60, 0},     {0, 100, 60, 0},      {0, 170, 251, 0},      // beside them
+      {0, 6, 256, 18},     {0, 184, 274, 18},   {0, 5, 265, 0},       {0, 100, 255, 0},      // help button
+      {0, 100, 275, 0},                                                                      //
+      {0, 166, 24, 10},    {0, 187, 42, 10},    {0, 165, 30, 0},      {0, 170, 43, 0},       // close button
+      {-150, 170, 51, 17}, {-150, 170, 99, 19}, {-150, 100, 106, 18}, {-150, 170, 115, 18},  // scrolled
+      {-150, 100, 126, 0}, {-75, 170, 60, 14},  {-75, 100, 185, 18},  {-150, 166, 24, 10},
   };
   for (const auto& row : cases) {
     window.view.scroll[5] = row.scroll;
@@ -97,10 +98,10 @@ TEST_F(SettingsPage, DrawsEachLabelWithItsSwitch) {
       EXPECT_EQ(call.state.smoothFill, call.x == 169 ? 0xFF00BFFFu : 0x9CA0A0A0u);
     }
   }
-  EXPECT_THAT(labels,
-              ElementsAre(u"在所有窗口前面", u"开机启动软件", u"显示任务栏小图标", u"保存窗口位置与大小",
-                          u"功能选择在下面", u"点关闭按钮为隐藏", u"每次开软件联网校对时间"));
-  EXPECT_THAT(knobs, ElementsAre(157, 157, 169, 169, 169, 157, 157));
+  EXPECT_THAT(labels, ElementsAre(u"在所有窗口前面", u"开机启动软件", u"显示任务栏小图标",
+                                  u"保存窗口位置与大小", u"功能选择在下面", u"点关闭按钮为隐藏",
+                                  u"每次开软件联网校对时间", u"睡眠时唤醒电脑响铃"));
+  EXPECT_THAT(knobs, ElementsAre(157, 157, 169, 169, 169, 157, 157, 169));
 }
 
 TEST_F(SettingsPage, RowsHelpButtonAndHintSitBelowTheScrolledTop) {
@@ -113,9 +114,9 @@ TEST_F(SettingsPage, RowsHelpButtonAndHintSitBelowTheScrolledTop) {
     if (call.kind == DrawKind::kRoundRect && call.width == 180) helpTop = call.y;
     if (call.kind == DrawKind::kTextAt && call.text == u"可以用鼠标上下拖动") hintTop = call.y;
   }
-  EXPECT_THAT(trackTops, ElementsAre(14, 39, 64, 89, 114, 139, 164));
-  EXPECT_EQ(helpTop, 190);
-  EXPECT_EQ(hintTop, 215);
+  EXPECT_THAT(trackTops, ElementsAre(14, 39, 64, 89, 114, 139, 164, 189));
+  EXPECT_EQ(helpTop, 215);
+  EXPECT_EQ(hintTop, 240);
 }
 
 TEST_F(SettingsPage, HoveredAndPressedSwitchesAndHelpButtonFill) {
@@ -166,6 +167,10 @@ TEST_F(SettingsPage, AClickFlipsTheOptionAndWritesItsKey) {
 
   ClickSwitch(kOptionTimeCheck);
   EXPECT_EQ(window.SettingsKey(u"6"), Utf16ToGbk(u"1|每次开软件联网校对时间"));
+
+  ClickSwitch(kOptionWakeToRing);
+  EXPECT_EQ(OptionText(kOptionWakeToRing), "0|睡眠时唤醒电脑响铃");
+  EXPECT_EQ(window.SettingsKey(u"7"), Utf16ToGbk(u"0|睡眠时唤醒电脑响铃"));
   EXPECT_EQ(window.SettingsKey(u"区域"), "missing") << "the settings page is never the one restored";
 }
 
@@ -212,7 +217,7 @@ TEST_F(SettingsPage, CloseButtonEndsOrHidesByTheOption) {
 }
 
 TEST_F(SettingsPage, HelpButtonOpensHelpAndWritesNothing) {
-  ClickAt(95, 240);
+  ClickAt(95, 265);
   EXPECT_THAT(window.host.settings.calls, ElementsAre("open help"));
   EXPECT_EQ(window.data.settings, FakeMainWindow().data.settings);
   EXPECT_FALSE(FileWritten());
