@@ -199,6 +199,10 @@ uint32_t ReminderTick::HiddenWakeDelayMs() const {
   return snoozed ? std::min(delay, *snoozed + kWakeMarginMs) : delay;
 }
 
+WakePlan ReminderTick::PlanWake() const {
+  return tockle::PlanWake(data_, clock_, snoozed_.MsUntilNext(clock_.Ticks()));
+}
+
 uint32_t ReminderTick::HiddenWakeDelayForDueItemsMs() const {
   const LocalTime now = clock_.Now();
   // Held to a second and a minute, should a clock ever report a leap second or worse.

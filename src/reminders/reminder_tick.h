@@ -10,6 +10,7 @@
 #include "core/data_file.h"
 #include "mainwindow/main_view_state.h"
 #include "reminders/announced_set.h"
+#include "reminders/next_due_instant.h"
 #include "reminders/reminder_host.h"
 #include "reminders/snooze_queue.h"
 
@@ -35,6 +36,9 @@ class ReminderTick {
   // late: to the next whole second while a countdown runs or an alarm is due within
   // the minute, otherwise to the next minute; sooner for a reminder put off.
   uint32_t HiddenWakeDelayMs() const;
+
+  // What the wake timer must stand at: the next due moment of everything this tick rings.
+  WakePlan PlanWake() const;
 
  private:
   bool FollowDateChange(const LocalTime& now);

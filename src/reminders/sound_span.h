@@ -32,6 +32,8 @@ class SoundSpan {
   // A reminder closed: if its sound was the one playing, the newest reminder still
   // within its three minutes plays instead, or the sound stops.
   SoundChange Closed(Owner owner, uint32_t ticks);
+  // Whether some reminder is still within its three minutes, as far as the last change knew.
+  bool AnySounding() const { return !sounding_.empty(); }
 
  private:
   struct Sounding {

@@ -1,0 +1,53 @@
+// The earliest due moment: every enabled alarm's next occurrence by the one alarm
+// rule, the countdown's end and the first reminder put off.
+#include "reminders/next_due_instant.h"
+
+#include <algorithm>
+
+#include "calendar/alarm_occurrence.h"
+#include "calendar/time_units.h"
+#include "core/settings.h"
+
+namespace tockle {
+namespace {
+
+void KeepEarlier(std::optional<int64_t>& earliest, int64_t candidate) {
+  if (!earliest || candidate < *earliest) earliest = candidate;
+}
+
+std::optional<int64_t> CountdownMsLeft(const AppData& data, const Clock& clock) {
+  if (data.runningIndex < 0 || static_cast<std::size_t>(data.runningIndex) >= data.countdowns.size())
+    return std::nullopt;
+  const uint32_t elapsed = clock.Milliseconds() - data.runStart;
+  const int64_t total =
+      int64_t{data.countdowns[static_cast<std::size_t>(data.runningIndex)].seconds} * kMillisecondsPerSecond;
+  return std::max<int64_t>(total - int64_t{elapsed}, 0);
+}
+
+}  // namespace
+
+int64_t LocalMilliseconds(const LocalTime& time) {
+  return LocalSeconds(time) * kMillisecondsPerSecond + time.millisecond;
+}
+
+std::optional<int64_t> NextDueLocalMs(const AppData& data, const Clock& clock,
+                                      std::optional<uint32_t> snoozedMsLeft) {
+  const LocalTime now = clock.Now();
+  const int64_t nowMs = LocalMilliseconds(now);
+  const int64_t nowSecond = LocalSeconds(now);
+  std::optional<int64_t> earliest;
+  for (const AlarmEntry& alarm : data.alarms) {
+    if (!alarm.enabled) continue;
+    const std::optional<int64_t> next = NextAlarmOccurrence(alarm, nowSecond);
+    if (next) KeepEarlier(earliest, *next * kMillisecondsPerSecond);
+  }
+  if (const std::optional<int64_t> left = CountdownMsLeft(data, clock)) KeepEarlier(earliest, nowMs + *left);
+  if (snoozedMsLeft) KeepEarlier(earliest, nowMs + int64_t{*snoozedMsLeft});
+  return earliest;
+}
+
+WakePlan PlanWake(const AppData& data, const Clock& clock, std::optional<uint32_t> snoozedMsLeft) {
+  return {NextDueLocalMs(data, clock, snoozedMsLeft), OptionOn(data.settings, kOptionWakeToRing)};
+}
+
+}  // namespace tockle

@@ -1,0 +1,34 @@
+// When the program must next be awake to ring: the earliest due moment of the enabled
+// alarms, the running countdown and the reminders put off, on the local clock.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "core/app_data.h"
+#include "core/clock.h"
+
+namespace tockle {
+
+// Milliseconds since 1899-12-30 00:00 local time, the day numbers' origin.
+int64_t LocalMilliseconds(const LocalTime& time);
+
+// The earliest moment at or after now at which something falls due; none while
+// nothing can. `snoozedMsLeft` is how long until the first reminder put off comes back.
+// Alarms count by the local clock; the countdown and the reminders put off by the
+// counters, taken from now on the local clock.
+std::optional<int64_t> NextDueLocalMs(const AppData& data, const Clock& clock,
+                                      std::optional<uint32_t> snoozedMsLeft);
+
+// What the wake timer must be set to: the due moment, and whether reaching it may
+// wake a sleeping computer, which the user can switch off.
+struct WakePlan {
+  std::optional<int64_t> dueLocalMs;
+  bool resume = false;
+
+  bool operator==(const WakePlan&) const = default;
+};
+
+WakePlan PlanWake(const AppData& data, const Clock& clock, std::optional<uint32_t> snoozedMsLeft);
+
+}  // namespace tockle
