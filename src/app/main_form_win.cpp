@@ -56,8 +56,11 @@ bool MainForm::Create() {
   const ScaleFactors& scale = ScreenScale();
   shell_ = std::make_unique<MainWindowShell>(data_, view_, file_, clock_, static_cast<MainWindowHost&>(*this),
                                              scale);
-  reminderWindows_ = std::make_unique<ReminderWindows>(
-      info_.executableFolder, sound_, clock_, [this](const ReminderNote& note) { tick_->Snooze(note); });
+  reminderWindows_ = std::make_unique<ReminderWindows>(info_.executableFolder, sound_, clock_,
+                                                       [this](const ReminderNote& note) {
+                                                         tick_->Snooze(note);
+                                                         pacing_->FollowDueMoments();
+                                                       });
   tick_ = std::make_unique<ReminderTick>(data_, view_, file_, clock_, static_cast<ReminderHost&>(*this));
   pacing_ = std::make_unique<TickPacing>(Handle(), *tick_);
   return true;
@@ -309,7 +312,7 @@ LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (commands_ && commands_->Run(LOWORD(wParam))) return 0;
       break;
     case WM_TIMER:
-      if (pacing_ && pacing_->IsTimer1(wParam)) {
+      if (pacing_ && pacing_->IsTickTimer(wParam)) {
         OnTimer();
         return 0;
       }
@@ -319,6 +322,14 @@ LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMECHANGE:
       if (pacing_) OnTimer();
       return 0;
+    case TickPacing::kWakeMessage:
+      if (pacing_) pacing_->WakeTimerFired();
+      FollowActivation();
+      return 0;
+    // Back from sleep the tick catches up at once and the wake timer is set afresh.
+    case WM_POWERBROADCAST:
+      if (pacing_ && (wParam == PBT_APMRESUMEAUTOMATIC || wParam == PBT_APMRESUMESUSPEND)) OnTimer();
+      return TRUE;
     case kLayoutMessage:
       if (wParam == kLayoutMessage) {
         RECT client;

@@ -46,6 +46,14 @@ std::optional<int64_t> NextDueLocalMs(const AppData& data, const Clock& clock,
   return earliest;
 }
 
+uint32_t WatchDelayMs(const LocalTime& now) {
+  // A little past midnight, so that the tick finds the new date.
+  constexpr int64_t kPastMidnightMs = 20;
+  const int64_t msOfDay = FloorMod(LocalMilliseconds(now), kMillisecondsPerDay);
+  const int64_t toNextDay = kMillisecondsPerDay - msOfDay + kPastMidnightMs;
+  return static_cast<uint32_t>(std::min<int64_t>(toNextDay, kWatchMs));
+}
+
 WakePlan PlanWake(const AppData& data, const Clock& clock, std::optional<uint32_t> snoozedMsLeft) {
   return {NextDueLocalMs(data, clock, snoozedMsLeft), OptionOn(data.settings, kOptionWakeToRing)};
 }

@@ -29,6 +29,12 @@ struct WakePlan {
   bool operator==(const WakePlan&) const = default;
 };
 
+// How long a hidden program may sleep while the wake timer stands for everything due:
+// until the date changes, as the day's birthdays and schedules are worked out then, but
+// no longer than a watch that notices what no message announces.
+constexpr uint32_t kWatchMs = 10 * 60 * 1000;
+uint32_t WatchDelayMs(const LocalTime& now);
+
 WakePlan PlanWake(const AppData& data, const Clock& clock, std::optional<uint32_t> snoozedMsLeft);
 
 }  // namespace tockle

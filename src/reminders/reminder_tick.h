@@ -37,6 +37,9 @@ class ReminderTick {
   // the minute, otherwise to the next minute; sooner for a reminder put off.
   uint32_t HiddenWakeDelayMs() const;
 
+  // How long a hidden window may wait while the wake timer stands for what is due.
+  uint32_t HiddenWatchDelayMs() const { return WatchDelayMs(clock_.Now()); }
+
   // What the wake timer must stand at: the next due moment of everything this tick rings.
   WakePlan PlanWake() const;
 

@@ -21,11 +21,12 @@ void Place(HWND window, const std::vector<ScreenRect>& open) {
 }  // namespace
 
 ReminderWindows::ReminderWindows(std::u16string executableFolder, ReminderSound& sound, const Clock& clock,
-                                 SnoozeHandler onSnooze)
+                                 SnoozeHandler onSnooze, ExecutionState* executionState)
     : executableFolder_(std::move(executableFolder)),
       sound_(sound),
       clock_(clock),
-      onSnooze_(std::move(onSnooze)) {}
+      onSnooze_(std::move(onSnooze)),
+      awake_(executionState ? *executionState : systemState_) {}
 
 void ReminderWindows::ShowReminder(int32_t kind, std::u16string_view headline, std::u16string_view detail) {
   ForgetClosedWindows();
@@ -45,6 +46,7 @@ void ReminderWindows::ShowReminder(int32_t kind, std::u16string_view headline, s
   reminder->Show();
   windows_.push_back(std::move(reminder));
   PlaySoundOf(kind);
+  awake_.Follow(span_.AnySounding());
 }
 
 void ReminderWindows::OnReminderClosing(const ReminderWindow& window) {
@@ -56,6 +58,7 @@ void ReminderWindows::OnReminderFlash() { Apply(span_.At(clock_.Ticks())); }
 void ReminderWindows::Apply(SoundChange change) {
   if (change.action == SoundChange::kStop) sound_.StopAll();
   if (change.action == SoundChange::kPlay) PlaySoundOf(change.kind);
+  awake_.Follow(span_.AnySounding());
 }
 
 // A file of the kind's name beside the exe is the user's choice; without one the

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "reminders/awake_hold_win.h"
 #include "reminders/reminder_sound.h"
 #include "reminders/reminder_window_win.h"
 #include "reminders/sound_span.h"
@@ -18,9 +19,10 @@ namespace tockle {
 class ReminderWindows final : public ReminderSoundOwner {
  public:
   // `executableFolder` ends with its separator; `sound` and `clock` outlive this.
-  // `onSnooze` hears of every reminder put off with "5分钟后提醒".
+  // `onSnooze` hears of every reminder put off with "5分钟后提醒". The computer is kept
+  // awake through `executionState`, Windows' own when none is given, while a sound lasts.
   ReminderWindows(std::u16string executableFolder, ReminderSound& sound, const Clock& clock,
-                  SnoozeHandler onSnooze = {});
+                  SnoozeHandler onSnooze = {}, ExecutionState* executionState = nullptr);
   ReminderWindows(const ReminderWindows&) = delete;
   ReminderWindows& operator=(const ReminderWindows&) = delete;
 
@@ -40,6 +42,8 @@ class ReminderWindows final : public ReminderSoundOwner {
   const Clock& clock_;
   SnoozeHandler onSnooze_;
   SoundSpan span_;
+  ThreadExecutionState systemState_;
+  AwakeWhileSounding awake_;
   // Last, so that the windows go before what they report to.
   std::vector<std::unique_ptr<ReminderWindow>> windows_;
 };

@@ -108,6 +108,21 @@ TEST(NextDue, AnIndexPastTheCountdownsCountsForNothing) {
   EXPECT_EQ(NextDueLocalMs(data, clock, std::nullopt), std::nullopt);
 }
 
+TEST(WatchDelay, UntilTheDateChangesButNoLongerThanTheWatch) {
+  const struct {
+    int hour, minute, second, millisecond;
+    uint32_t expected;
+  } cases[] = {
+      {9, 0, 0, 0, kWatchMs},        {23, 50, 0, 0, kWatchMs},
+      {23, 50, 0, 21, kWatchMs - 1}, {23, 55, 0, 0, 5 * 60 * 1000 + 20},
+      {23, 59, 59, 900, 100 + 20},   {0, 0, 0, 0, kWatchMs},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WatchDelayMs({2024, 6, 3, c.hour, c.minute, c.second, c.millisecond, 1}), c.expected)
+        << c.hour << ":" << c.minute << ":" << c.second << "." << c.millisecond;
+  }
+}
+
 TEST(PlanWake, WakesTheComputerUnlessTheUserSwitchedItOff) {
   FakeClock clock;
   AppData data;
