@@ -125,6 +125,10 @@ void MainForm::ShowReminder(int32_t kind, std::u16string_view headline, std::u16
   reminderWindows_->ShowReminder(kind, headline, detail);
 }
 
+void MainForm::ShowLateReminder(int32_t kind, std::u16string_view headline, std::u16string_view detail) {
+  reminderWindows_->ShowLateReminder(kind, headline, detail);
+}
+
 void MainForm::RedrawMainWindow() { Redraw(); }
 
 int MainForm::WindowHeight() const { return WindowBounds(Handle()).Height(); }

@@ -66,6 +66,7 @@ class MainForm : public Form, private StartupEffects, private MainWindowHost, pr
 
   // ReminderHost
   void ShowReminder(int32_t kind, std::u16string_view headline, std::u16string_view detail) override;
+  void ShowLateReminder(int32_t kind, std::u16string_view headline, std::u16string_view detail) override;
   void RedrawMainWindow() override;
 
   void ReportUnsavedDataFile();

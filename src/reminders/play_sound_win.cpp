@@ -36,22 +36,30 @@ bool IsPlayableWave(const std::u16string& path) {
   return query != WAVERR_BADFORMAT;
 }
 
-}  // namespace
-
 // SND_NODEFAULT: a file that cannot be played makes way for the built-in sound
 // instead of the system's default beep.
-bool PlaySoundChannel::PlayLooping(const std::u16string& path) {
+bool PlayFile(const std::u16string& path, DWORD loop) {
   if (!IsPlayableWave(path)) return false;
   return PlaySoundW(reinterpret_cast<const wchar_t*>(path.c_str()), nullptr,
-                    SND_FILENAME | SND_LOOP | SND_ASYNC | SND_NODEFAULT) != FALSE;
+                    SND_FILENAME | loop | SND_ASYNC | SND_NODEFAULT) != FALSE;
 }
 
-void PlaySoundChannel::PlayBuiltInLooping(std::u16string_view name) {
+void PlayResource(std::u16string_view name, DWORD loop) {
   if (name.empty()) return;
   const std::u16string resource(name);
   PlaySoundW(reinterpret_cast<const wchar_t*>(resource.c_str()), GetModuleHandleW(nullptr),
-             SND_RESOURCE | SND_LOOP | SND_ASYNC | SND_NODEFAULT);
+             SND_RESOURCE | loop | SND_ASYNC | SND_NODEFAULT);
 }
+
+}  // namespace
+
+bool PlaySoundChannel::PlayLooping(const std::u16string& path) { return PlayFile(path, SND_LOOP); }
+
+void PlaySoundChannel::PlayBuiltInLooping(std::u16string_view name) { PlayResource(name, SND_LOOP); }
+
+bool PlaySoundChannel::PlayOnce(const std::u16string& path) { return PlayFile(path, 0); }
+
+void PlaySoundChannel::PlayBuiltInOnce(std::u16string_view name) { PlayResource(name, 0); }
 
 void PlaySoundChannel::StopAll() { PlaySoundW(nullptr, nullptr, SND_PURGE); }
 

@@ -10,6 +10,8 @@ class PlaySoundChannel final : public ReminderSound {
  public:
   bool PlayLooping(const std::u16string& path) override;
   void PlayBuiltInLooping(std::u16string_view name) override;
+  bool PlayOnce(const std::u16string& path) override;
+  void PlayBuiltInOnce(std::u16string_view name) override;
   void StopAll() override;
 };
 

@@ -14,6 +14,9 @@ class ReminderSound {
   virtual bool PlayLooping(const std::u16string& path) = 0;
   // Loops one of the program's own sounds, by resource name; replaces whatever plays.
   virtual void PlayBuiltInLooping(std::u16string_view name) = 0;
+  // The same, played through once.
+  virtual bool PlayOnce(const std::u16string& path) = 0;
+  virtual void PlayBuiltInOnce(std::u16string_view name) = 0;
   virtual void StopAll() = 0;
 };
 

@@ -20,6 +20,9 @@ namespace {
 
 // A tick may run up to a second after the due second without being late.
 constexpr int64_t kLateAfterSeconds = 2;
+// An alarm this late has missed its purpose: it says so and sounds once, not for minutes,
+// as the computer may have woken somewhere quiet.
+constexpr int64_t kMissedPurposeSeconds = 15 * kSecondsPerMinute;
 // What fell due longer ago than this is not rung any more.
 constexpr int64_t kCatchUpSeconds = kSecondsPerDay;
 // How long announcements are remembered: more than a week, the longest an alarm
@@ -125,7 +128,11 @@ void ReminderTick::CheckAlarm(AlarmEntry& alarm, int64_t now, int64_t after) {
   const int64_t late = now - *due;
   const ReminderText text =
       late >= kLateAfterSeconds ? LateAlarmReminderText(alarm, late) : AlarmReminderText(alarm);
-  host_.ShowReminder(kAlarmReminder, text.headline, text.detail);
+  if (late >= kMissedPurposeSeconds) {
+    host_.ShowLateReminder(kAlarmReminder, text.headline, text.detail);
+  } else {
+    host_.ShowReminder(kAlarmReminder, text.headline, text.detail);
+  }
 }
 
 void ReminderTick::CheckCountdown() {

@@ -29,6 +29,16 @@ ReminderWindows::ReminderWindows(std::u16string executableFolder, ReminderSound&
       awake_(executionState ? *executionState : systemState_) {}
 
 void ReminderWindows::ShowReminder(int32_t kind, std::u16string_view headline, std::u16string_view detail) {
+  Open(kind, headline, detail, SoundLength::kSpan);
+}
+
+void ReminderWindows::ShowLateReminder(int32_t kind, std::u16string_view headline,
+                                       std::u16string_view detail) {
+  Open(kind, headline, detail, SoundLength::kOnce);
+}
+
+void ReminderWindows::Open(int32_t kind, std::u16string_view headline, std::u16string_view detail,
+                           SoundLength length) {
   ForgetClosedWindows();
   const ReminderNote note = MakeReminderNote(kind, headline, detail);
   std::vector<ScreenRect> open;
@@ -42,10 +52,14 @@ void ReminderWindows::ShowReminder(int32_t kind, std::u16string_view headline, s
   if (!reminder->Open()) return;
   // Placed before it shows, so it never appears for a moment in the corner.
   Place(reminder->Handle(), open);
-  span_.Begin(reminder.get(), kind, clock_.Ticks());
+  if (length == SoundLength::kSpan) span_.Begin(reminder.get(), kind, clock_.Ticks());
   reminder->Show();
   windows_.push_back(std::move(reminder));
-  PlaySoundOf(kind);
+  if (length == SoundLength::kSpan) {
+    PlaySoundOf(kind);
+  } else if (!sound_.PlayOnce(executableFolder_ + std::u16string(ReminderSoundFile(kind)))) {
+    sound_.PlayBuiltInOnce(BuiltInSoundName(kind));
+  }
   awake_.Follow(span_.AnySounding());
 }
 

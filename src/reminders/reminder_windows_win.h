@@ -28,11 +28,15 @@ class ReminderWindows final : public ReminderSoundOwner {
 
   // Opens a new window unless one already shows the same kind and texts (GBK).
   void ShowReminder(int32_t kind, std::u16string_view headline, std::u16string_view detail);
+  // The same, with the sound played through once and no three minutes to follow.
+  void ShowLateReminder(int32_t kind, std::u16string_view headline, std::u16string_view detail);
 
   void OnReminderClosing(const ReminderWindow& window) override;
   void OnReminderFlash() override;
 
  private:
+  enum class SoundLength { kSpan, kOnce };
+  void Open(int32_t kind, std::u16string_view headline, std::u16string_view detail, SoundLength length);
   void ForgetClosedWindows();
   void PlaySoundOf(int32_t kind);
   void Apply(SoundChange change);

@@ -151,3 +151,34 @@ TEST(CatchUpTest, AWeekOfTicksRingsEveryOccurrenceExactlyOnce) {
 
 }  // namespace
 }  // namespace tockle::test
+
+namespace tockle::test {
+namespace {
+
+// Late by a few minutes an alarm may still serve, and sounds for its three minutes; from
+// fifteen minutes late it has missed its purpose and sounds once.
+TEST(MissedPurpose, AnAlarmFifteenMinutesLateSoundsOnce) {
+  const struct {
+    int64_t sleepMs;
+    std::string detail;
+    bool once;
+  } cases[] = {
+      {14 * kMinute + 59 * kSecond, "07:00 晚了14分钟 起床", false},
+      {15 * kMinute, "07:00 晚了15分钟 起床", true},
+      {3 * kHour, "07:00 晚了3小时 起床", true},
+  };
+  for (const auto& c : cases) {
+    TickFixture fixture;
+    fixture.clock.Set(2024, 6, 3, 6, 59, 59);
+    fixture.data.alarms = {Alarm(7, 0, kWeekdaysOnly, 1, u"起床")};
+    RunFor(fixture, 100);
+    fixture.clock.Advance(kSecond + c.sleepMs - 100);
+    fixture.tick.Run();
+    ASSERT_EQ(fixture.host.shown, (std::vector<Shown>{{0, "闹钟的时间到了！！", c.detail}})) << c.sleepMs;
+    EXPECT_EQ(fixture.host.soundedOnce, c.once ? std::vector<std::size_t>{0} : std::vector<std::size_t>{})
+        << c.detail;
+  }
+}
+
+}  // namespace
+}  // namespace tockle::test

@@ -30,10 +30,16 @@ inline std::ostream& operator<<(std::ostream& out, const Shown& shown) {
 class RecordingHost final : public ReminderHost {
  public:
   std::vector<Shown> shown;
+  // Which of them sound only once, by their place in `shown`.
+  std::vector<std::size_t> soundedOnce;
   int redraws = 0;
 
   void ShowReminder(int32_t kind, std::u16string_view headline, std::u16string_view detail) override {
     shown.push_back({kind, Utf16ToUtf8(headline), Utf16ToUtf8(detail)});
+  }
+  void ShowLateReminder(int32_t kind, std::u16string_view headline, std::u16string_view detail) override {
+    soundedOnce.push_back(shown.size());
+    ShowReminder(kind, headline, detail);
   }
   void RedrawMainWindow() override { ++redraws; }
 };

@@ -35,6 +35,7 @@ class RecordingSound final : public ReminderSound {
  public:
   std::vector<std::u16string> played;
   std::vector<std::u16string> builtIn;
+  std::vector<std::u16string> playedOnce;
   std::set<std::u16string> missing;
   int stops = 0;
 
@@ -44,6 +45,12 @@ class RecordingSound final : public ReminderSound {
     return true;
   }
   void PlayBuiltInLooping(std::u16string_view name) override { builtIn.emplace_back(name); }
+  bool PlayOnce(const std::u16string& path) override {
+    if (missing.count(path)) return false;
+    playedOnce.push_back(path);
+    return true;
+  }
+  void PlayBuiltInOnce(std::u16string_view name) override { playedOnce.emplace_back(name); }
   void StopAll() override { ++stops; }
 };
 
@@ -53,6 +60,9 @@ class ForwardingHost final : public ReminderHost {
   ReminderWindows* windows = nullptr;
   void ShowReminder(int32_t kind, std::u16string_view headline, std::u16string_view detail) override {
     windows->ShowReminder(kind, headline, detail);
+  }
+  void ShowLateReminder(int32_t kind, std::u16string_view headline, std::u16string_view detail) override {
+    windows->ShowLateReminder(kind, headline, detail);
   }
   void RedrawMainWindow() override {}
 };
@@ -420,6 +430,8 @@ TEST_F(ReminderWindowsTest, AWaveWindowsRefusesGivesWayToTheBuiltInSound) {
     Refusals(PlaySoundChannel& real, RecordingSound& record) : real_(real), record_(record) {}
     bool PlayLooping(const std::u16string& path) override { return real_.PlayLooping(path); }
     void PlayBuiltInLooping(std::u16string_view name) override { record_.PlayBuiltInLooping(name); }
+    bool PlayOnce(const std::u16string& path) override { return real_.PlayOnce(path); }
+    void PlayBuiltInOnce(std::u16string_view name) override { record_.PlayBuiltInOnce(name); }
     void StopAll() override { real_.StopAll(); }
 
    private:
