@@ -1,7 +1,8 @@
 // Cost of one reminder tick with 1,000 enabled alarms, 1,000 birthdays and 1,000
 // schedules, none of them due: on the alarm page (the slow step every sixth tick),
 // on the stopwatch page (every tick), and in the first tick of each minute, when
-// every alarm is looked at (a new date every 1,440th of those).
+// every alarm is looked at (a new date every 1,440th of those); and the working out of
+// the next due moment that follows every tick, for the wake timer.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -18,6 +19,7 @@ constexpr int kStopwatchPage = 1;
 class QuietHost final : public ReminderHost {
  public:
   void ShowReminder(int32_t, std::u16string_view, std::u16string_view) override {}
+  void ShowLateReminder(int32_t, std::u16string_view, std::u16string_view) override {}
   void RedrawMainWindow() override {}
 };
 
@@ -76,12 +78,24 @@ void BM_TickAtMinuteStart(benchmark::State& state) {
   }
 }
 
+void BM_PlanWake(benchmark::State& state) {
+  AppData data = LargeData();
+  MainViewState view;
+  DataFile file(u"/nonexistent/tick-bench.ini");
+  test::FakeClock clock{{2024, 6, 5, 10, 30, 15}, 50000};
+  QuietHost host;
+  ReminderTick tick(data, view, file, clock, host);
+  tick.Snooze({});
+  for (auto _ : state) benchmark::DoNotOptimize(tick.PlanWake());
+}
+
 void BM_TickOnAlarmPage(benchmark::State& state) { RunTicks(state, 0); }
 void BM_TickOnStopwatchPage(benchmark::State& state) { RunTicks(state, kStopwatchPage); }
 
 BENCHMARK(BM_TickOnAlarmPage);
 BENCHMARK(BM_TickOnStopwatchPage);
 BENCHMARK(BM_TickAtMinuteStart);
+BENCHMARK(BM_PlanWake);
 
 }  // namespace
 }  // namespace tockle

@@ -3,6 +3,8 @@
 # over 60 s, the voluntary context switches of its main thread (each timer wake-up is
 # one) and of the whole process, and the CPU time of the process and of its wineserver.
 # Usage: scripts/measure_hidden.sh [CROSS_BUILD_DIR]   (default build/x: Tockle.exe, winprobe.exe)
+# MEASURE_SECONDS=N measures for N seconds instead of 60; MEASURE_ALARM_TOMORROW=1 gives
+# Tockle one enabled alarm that next rings tomorrow, so the wake timer stands armed.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -13,7 +15,7 @@ for exe in Tockle.exe winprobe.exe; do
     exit 1
   }
 done
-seconds=60
+seconds=${MEASURE_SECONDS:-60}
 
 source "$root/scripts/measure_lib.sh"
 measure_start_wine
@@ -21,7 +23,13 @@ cp "$build/Tockle.exe" "$run_dir/"
 switches() { awk '/^voluntary_ctxt_switches:/ { n += $2 } END { print n + 0 }' "$@" 2>/dev/null; }
 
 # Hidden from the start, as after a logon with the window last hidden.
-printf '[设置]\r\n显示=0\r\n' | iconv -f UTF-8 -t CP936 >"$run_dir/闹钟数据.INI"
+data='[设置]\r\n显示=0\r\n'
+if [[ "${MEASURE_ALARM_TOMORROW:-0}" == 1 ]]; then
+  # A one-off alarm two minutes ago next rings tomorrow at that time.
+  read -r hour minute < <(date -d '2 minutes ago' '+%-H %-M')
+  data+="[闹钟]\\r\\n0=${hour}时${minute}分||是|明天\\r\\n"
+fi
+printf "$data" | iconv -f UTF-8 -t CP936 >"$run_dir/闹钟数据.INI"
 (cd "$run_dir" && exec "$WINE64" Tockle.exe </dev/null >>"$run_dir/wine.log" 2>&1) &
 pid=$!
 wine_env_track "$pid"
