@@ -446,5 +446,42 @@ TEST_F(ReminderWindowsTest, AWaveWindowsRefusesGivesWayToTheBuiltInSound) {
   channel.StopAll();
 }
 
+class RecordingExecutionState final : public ExecutionState {
+ public:
+  std::vector<bool> calls;
+  void RequireAwake(bool awake) override { calls.push_back(awake); }
+};
+
+// Woken by its timer, a computer left alone would sleep again while the reminder rings.
+TEST_F(ReminderWindowsTest, KeepsTheComputerAwakeWhileASoundLastsAndALateOneSoundsOnce) {
+  RecordingExecutionState state;
+  {
+    ReminderWindows awake{u"C:\\Tockle\\", sound, clock, {}, &state};
+    awake.ShowReminder(0, u"one", u"");
+    awake.ShowReminder(2, u"two", u"");
+    EXPECT_EQ(state.calls, std::vector<bool>{true});
+    HWND two = WindowShowing(u"two");
+    SendMessageW(GetDlgItem(two, kCommand1Id), BM_CLICK, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(two); }));
+    EXPECT_EQ(state.calls, std::vector<bool>{true}) << "the first one sounds again";
+    HWND one = WindowShowing(u"one");
+    SendMessageW(GetDlgItem(one, kCommand1Id), BM_CLICK, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(one); }));
+    EXPECT_EQ(state.calls, (std::vector<bool>{true, false}));
+
+    awake.ShowReminder(3, u"three", u"");
+    clock.milliseconds += kSoundSpanMs + 1;
+    EXPECT_TRUE(PumpUntil([&] { return state.calls.size() == 4; }));
+    EXPECT_EQ(state.calls, (std::vector<bool>{true, false, true, false})) << "silent after three minutes";
+
+    sound.played.clear();
+    awake.ShowLateReminder(0, u"late", u"");
+    EXPECT_NE(WindowShowing(u"late"), nullptr);
+    EXPECT_EQ(sound.playedOnce, std::vector<std::u16string>{u"C:\\Tockle\\闹钟声.wav"});
+    EXPECT_TRUE(sound.played.empty());
+    EXPECT_EQ(state.calls.size(), 4u) << "a sound played once holds nothing";
+  }
+}
+
 }  // namespace
 }  // namespace tockle
