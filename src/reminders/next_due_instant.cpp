@@ -26,6 +26,17 @@ std::optional<int64_t> CountdownMsLeft(const AppData& data, const Clock& clock) 
 
 }  // namespace
 
+std::optional<int64_t> ScheduleTimeOnItsDay(const ScheduleEntry& schedule, int64_t today) {
+  if (schedule.daysLeft != 0) return std::nullopt;
+  if (schedule.hour < 0 || schedule.hour >= kHoursPerDay || schedule.minute < 0 ||
+      schedule.minute >= kMinutesPerHour)
+    return std::nullopt;
+  const int64_t secondOfDay =
+      int64_t{schedule.hour} * kSecondsPerHour + int64_t{schedule.minute} * kSecondsPerMinute;
+  if (secondOfDay == 0) return std::nullopt;
+  return today * kSecondsPerDay + secondOfDay;
+}
+
 int64_t LocalMilliseconds(const LocalTime& time) {
   return LocalSeconds(time) * kMillisecondsPerSecond + time.millisecond;
 }
@@ -40,6 +51,11 @@ std::optional<int64_t> NextDueLocalMs(const AppData& data, const Clock& clock,
     if (!alarm.enabled) continue;
     const std::optional<int64_t> next = NextAlarmOccurrence(alarm, nowSecond);
     if (next) KeepEarlier(earliest, *next * kMillisecondsPerSecond);
+  }
+  const int64_t today = FloorDiv(nowSecond, kSecondsPerDay);
+  for (const ScheduleEntry& schedule : data.schedules) {
+    const std::optional<int64_t> due = ScheduleTimeOnItsDay(schedule, today);
+    if (due && *due > nowSecond) KeepEarlier(earliest, *due * kMillisecondsPerSecond);
   }
   if (const std::optional<int64_t> left = CountdownMsLeft(data, clock)) KeepEarlier(earliest, nowMs + *left);
   if (snoozedMsLeft) KeepEarlier(earliest, nowMs + int64_t{*snoozedMsLeft});

@@ -1,5 +1,6 @@
 // When the program must next be awake to ring: the earliest due moment of the enabled
-// alarms, the running countdown and the reminders put off, on the local clock.
+// alarms, the schedules' times of day, the running countdown and the reminders put off,
+// on the local clock.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,11 @@ namespace tockle {
 
 // Milliseconds since 1899-12-30 00:00 local time, the day numbers' origin.
 int64_t LocalMilliseconds(const LocalTime& time);
+
+// The second a schedule's time of day comes on its day: for a schedule due today (no
+// days left) whose time is not midnight, which is when the day's announcement comes
+// anyway. `today` is today's day number.
+std::optional<int64_t> ScheduleTimeOnItsDay(const ScheduleEntry& schedule, int64_t today);
 
 // The earliest moment at or after now at which something falls due; none while
 // nothing can. `snoozedMsLeft` is how long until the first reminder put off comes back.

@@ -15,9 +15,11 @@ std::u16string Number(int64_t value) {
   return {digits.begin(), digits.end()};
 }
 
-std::u16string TimeText(const AlarmEntry& alarm) {
-  return TwoDigitText(alarm.hour) + u":" + TwoDigitText(alarm.minute);
+std::u16string TimeText(int32_t hour, int32_t minute) {
+  return TwoDigitText(hour) + u":" + TwoDigitText(minute);
 }
+
+std::u16string TimeText(const AlarmEntry& alarm) { return TimeText(alarm.hour, alarm.minute); }
 
 std::u16string AgeText(const BirthdayEntry& birthday) {
   return birthday.name + u" [" + Number(birthday.age) + u"周岁]";
@@ -40,6 +42,10 @@ ReminderText AlarmReminderText(const AlarmEntry& alarm) {
 
 ReminderText LateAlarmReminderText(const AlarmEntry& alarm, int64_t lateSeconds) {
   return {u"闹钟的时间到了！！", TimeText(alarm) + u" 晚了" + LateByText(lateSeconds) + u" " + alarm.name};
+}
+
+ReminderText ScheduleTimeReminderText(const ScheduleEntry& schedule) {
+  return {u"日程的时间到了！！", TimeText(schedule.hour, schedule.minute) + u" " + schedule.name};
 }
 
 ReminderText CountdownReminderText(int32_t seconds) {

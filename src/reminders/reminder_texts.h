@@ -28,5 +28,7 @@ ReminderText CountdownReminderText(int32_t seconds);
 std::optional<ReminderText> BirthdayReminderText(const BirthdayEntry& birthday);
 // Nothing unless 0 <= daysLeft <= advanceDays.
 std::optional<ReminderText> ScheduleReminderText(const ScheduleEntry& schedule);
+// "日程的时间到了！！" over "hh:mm name", when a schedule's time of day comes on its day.
+ReminderText ScheduleTimeReminderText(const ScheduleEntry& schedule);
 
 }  // namespace tockle

@@ -45,7 +45,9 @@ void ReminderTick::Run() {
   const LocalTime now = clock_.Now();
   const int64_t second = LocalSeconds(now);
   const bool newDay = FollowDateChange(now);
+  const int64_t after = RingableAfter(second);
   if (!data_.alarms.empty()) CheckAlarms(second);
+  if (!data_.schedules.empty()) CheckScheduleTimes(second, after);
   lastRunSecond_ = second;
   CheckCountdown();
   CheckSnoozed();
@@ -132,6 +134,20 @@ void ReminderTick::CheckAlarm(AlarmEntry& alarm, int64_t now, int64_t after) {
     host_.ShowLateReminder(kAlarmReminder, text.headline, text.detail);
   } else {
     host_.ShowReminder(kAlarmReminder, text.headline, text.detail);
+  }
+}
+
+// On its day a schedule is announced in the morning and again, with its sound, when its
+// time of day comes; like an alarm's, a time passed while no tick ran rings late but once.
+void ReminderTick::CheckScheduleTimes(int64_t now, int64_t after) {
+  if (after >= now || MinuteOf(now) == MinuteOf(after) || !today_) return;
+  for (const ScheduleEntry& schedule : data_.schedules) {
+    const std::optional<int64_t> due = ScheduleTimeOnItsDay(schedule, *today_);
+    if (!due || *due <= after || *due > now) continue;
+    const ReminderText text = ScheduleTimeReminderText(schedule);
+    if (!rungScheduleTimes_.Add(*due, kScheduleReminder, text)) continue;
+    rungScheduleTimes_.ForgetBefore(*due - kRememberDays * kSecondsPerDay);
+    host_.ShowReminder(kScheduleReminder, text.headline, text.detail);
   }
 }
 

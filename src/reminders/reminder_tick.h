@@ -49,6 +49,7 @@ class ReminderTick {
   void CheckAlarms(int64_t now);
   void CheckAlarm(AlarmEntry& alarm, int64_t now, int64_t after);
   void ClearFired();
+  void CheckScheduleTimes(int64_t now, int64_t after);
   void CheckCountdown();
   void CheckSnoozed();
   void CheckBirthdays();
@@ -74,6 +75,8 @@ class ReminderTick {
   // Alarm occurrences that rang, by due second, so none rings twice however the
   // clock moves.
   AnnouncedSet rungAlarms_;
+  // Schedules whose time of day came, by due second, so none rings twice.
+  AnnouncedSet rungScheduleTimes_;
   // Birthdays and schedules announced, by day, so none is announced twice a day.
   AnnouncedSet announcedDates_;
   // The second in which alarms last rang on time: their `fired` flags stand through it.
