@@ -22,7 +22,7 @@ cp "$FAKE_BROWSER_EXE" "$WINEPREFIX/drive_c/fake_browser.exe"
 
 SETTINGS_TAB=(176 10)
 CLOSE_BUTTON=(176 34)
-HELP_BUTTON=(95 240)
+HELP_BUTTON=(95 265)
 
 open_settings() {
   wait_window painted || fail "no painted window"
@@ -51,6 +51,8 @@ switch_at 3
 expect_key 3 "0|保存窗口位置与大小"
 switch_at 6
 expect_key 6 "1|每次开软件联网校对时间"
+switch_at 7
+expect_key 7 "0|睡眠时唤醒电脑响铃"
 switch_at 4
 expect_key 4 "1|功能选择在下面"
 switch_at 4
