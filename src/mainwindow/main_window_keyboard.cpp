@@ -122,24 +122,43 @@ void MainWindowShell::ScrollIntoView(const PageItem& item) {
   offset = std::min(std::max(offset, page.ScrollBound(context_.data)), 0);
 }
 
-// A page at a time; the focus stays where it is while it can still be seen,
-// else it goes to the first item fully in view.
+// A page at a time. The focus stays while it is still wholly in view; else it goes
+// to the first row wholly in view, at the same place within the row as Up and
+// Down keep it, or, with none, to the end the page went towards.
 void MainWindowShell::ScrollPageByKeyboard(int direction) {
   const Page& page = CurrentPage();
   int& offset = context_.view.scroll[context_.view.page];
   const int top = page.ScrolledTop();
   const int bottom = VisibleBottom();
-  const int step = std::max(bottom - top, 1);
-  offset = std::min(std::max(offset - direction * step, page.ScrollBound(context_.data)), 0);
-  const std::optional<PageItem> focused = ItemOfCode(context_.view.focusCode);
-  if (focused && (focused->fixed || (focused->rect.y >= top && focused->rect.Bottom() <= bottom))) return;
-  for (const PageItem& item : FocusableItems()) {
-    if (!item.fixed && item.rect.y >= top && item.rect.Bottom() <= bottom) {
-      context_.view.focusCode = item.code;
-      context_.host.AnnounceFocus(item.code);
-      return;
-    }
+  offset =
+      std::min(std::max(offset - direction * std::max(bottom - top, 1), page.ScrollBound(context_.data)), 0);
+  const auto inView = [&](const PageItem& item) {
+    return item.fixed || (item.rect.y >= top && item.rect.Bottom() <= bottom);
+  };
+  const int focused = context_.view.focusCode;
+  const std::optional<PageItem> current = ItemOfCode(focused);
+  if (current && inView(*current)) return;
+  const int fromLine = page.LineOfCode(context_.data, focused);
+  int place = 0;
+  PageItems line;
+  if (fromLine >= 0) {
+    page.ListLine(context_, fromLine, ItemNames::kWithout, line);
+    place = std::max(PlaceInLine(line, focused), 0);
   }
+  const int lines = page.LineCount(context_.data);
+  for (int index = 0; index < lines; ++index) {
+    line.clear();
+    page.ListLine(context_, index, ItemNames::kWithout, line);
+    std::erase_if(line, [&](const PageItem& item) { return !Focusable(item) || item.fixed; });
+    if (line.empty()) continue;
+    const PageItem& item = line[std::min(place, static_cast<int>(line.size()) - 1)];
+    if (!inView(item)) continue;
+    context_.view.focusCode = item.code;
+    context_.host.AnnounceFocus(item.code);
+    return;
+  }
+  const PageItems items = FocusableItems();
+  if (!items.empty()) MoveFocus(direction > 0 ? items.back().code : items.front().code);
 }
 
 void MainWindowShell::PressFocusedItem(bool onlyToggles) {
