@@ -39,6 +39,16 @@ void BM_PaintMainWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintMainWindow)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
+// The same after Ctrl+digit: the page's first item focused and its mark shown.
+void BM_PaintMainWindowWithFocusMark(benchmark::State& state) {
+  FakeMainWindow window;
+  FillLists(window.data);
+  window.shell.KeyDown(kKeyDigit1 + static_cast<int>(state.range(0)), {true, false});
+  window.view.hoverCode = 3;
+  PaintEachIteration(state, window);
+}
+BENCHMARK(BM_PaintMainWindowWithFocusMark)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+
 // Every calendar kind and repeat rule in turn, so each row builds its own date text.
 std::vector<BirthdayEntry> LongDatedList(int entries) {
   std::vector<BirthdayEntry> list(entries);
@@ -69,6 +79,32 @@ void BM_PaintDatedPage(benchmark::State& state) {
   state.counters["rows"] = kEntries;
 }
 BENCHMARK(BM_PaintDatedPage)->Arg(kBirthdayPage)->Arg(kSchedulePage)->Unit(benchmark::kMicrosecond);
+
+// What a screen reader's walk asks for: every item of a 1,000-entry page, named.
+void BM_AccessibleItemsOfLongPage(benchmark::State& state) {
+  constexpr int kEntries = 1000;
+  FakeMainWindow window;
+  AlarmEntry alarm;
+  alarm.name = u"起床";
+  alarm.weekdays = {1, 1, 1, 1, 1, 0, 0};
+  alarm.enabled = 1;
+  window.data.alarms.assign(kEntries, alarm);
+  window.data.birthdays = LongDatedList(kEntries);
+  window.data.schedules = LongDatedList(kEntries);
+  window.data.countdowns.assign(kEntries, {90});
+  window.view.page = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    PageItems items = window.shell.AccessibleItems();
+    benchmark::DoNotOptimize(items.data());
+  }
+  state.counters["entries"] = kEntries;
+}
+BENCHMARK(BM_AccessibleItemsOfLongPage)
+    ->Arg(kAlarmPage)
+    ->Arg(kCountdownPage)
+    ->Arg(kBirthdayPage)
+    ->Arg(kSchedulePage)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tockle

@@ -131,6 +131,10 @@ class PaintedWindow final : public Form, private MainWindowHost {
   void OpenAlarmEditor(int) override {}
   void OpenCountdownEditor() override {}
   void OpenDatedEntryEditor(DatedList, int) override {}
+  void DeleteAlarm(int) override {}
+  void DeleteDatedEntry(DatedList, int) override {}
+  void AnnounceFocus(int) override {}
+  void AnnounceToggle(int) override {}
   SettingsHost& Settings() override { return settingsEffects_; }
 
   AppData data_;

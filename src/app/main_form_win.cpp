@@ -56,6 +56,7 @@ bool MainForm::Create() {
   const ScaleFactors& scale = ScreenScale();
   shell_ = std::make_unique<MainWindowShell>(data_, view_, file_, clock_, static_cast<MainWindowHost&>(*this),
                                              scale);
+  accessibility_ = std::make_unique<MainWindowAccessibility>(Handle(), *shell_);
   reminderWindows_ = std::make_unique<ReminderWindows>(info_.executableFolder, sound_, clock_,
                                                        [this](const ReminderNote& note) {
                                                          tick_->Snooze(note);
@@ -112,6 +113,7 @@ void MainForm::ReportUnsavedDataFile() {
 void MainForm::OnTimer() {
   pacing_->Tick();
   FollowActivation();
+  TellReadersOfTheMinute();
 }
 
 void MainForm::FollowActivation() {
@@ -249,6 +251,8 @@ LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     trayIco1_->Show();
     return 0;
   }
+  LRESULT keyboardResult = 0;
+  if (shell_ && OnKeyboardMessage(message, wParam, lParam, keyboardResult)) return keyboardResult;
   if (shell_ && OnPointerMessage(message, wParam, lParam)) return 0;
   if (settingsEffects_ && settingsEffects_->OnMessage(message)) return 0;
   switch (message) {

@@ -12,6 +12,7 @@
 #include "forms/form_win.h"
 #include "forms/window_hooks_win.h"
 #include "mainwindow/main_view_state.h"
+#include "mainwindow/main_window_accessible_win.h"
 #include "mainwindow/main_window_host.h"
 #include "mainwindow/main_window_shell.h"
 #include "reminders/play_sound_win.h"
@@ -63,6 +64,10 @@ class MainForm : public Form, private StartupEffects, private MainWindowHost, pr
   void OpenCountdownEditor() override;
   void OpenDatedEntryEditor(DatedList list, int entry) override;
   SettingsHost& Settings() override;
+  void DeleteAlarm(int entry) override;
+  void DeleteDatedEntry(DatedList list, int entry) override;
+  void AnnounceFocus(int code) override;
+  void AnnounceToggle(int code) override;
 
   // ReminderHost
   void ShowReminder(int32_t kind, std::u16string_view headline, std::u16string_view detail) override;
@@ -73,6 +78,9 @@ class MainForm : public Form, private StartupEffects, private MainWindowHost, pr
   bool PointerStillOverWindow() const;
   void TrackPointerLeave();
   bool OnPointerMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // Keys, focus, the focus mark and screen readers; in main_form_keyboard_win.cpp.
+  bool OnKeyboardMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  void TellReadersOfTheMinute();
   void OnTimer();
   // The header follows whether the window is the foreground one, redrawn only on a change.
   void FollowActivation();
@@ -89,6 +97,8 @@ class MainForm : public Form, private StartupEffects, private MainWindowHost, pr
   std::unique_ptr<TickPacing> pacing_;
   MainViewState view_;
   std::unique_ptr<MainWindowShell> shell_;
+  std::unique_ptr<MainWindowAccessibility> accessibility_;
+  int clockLineMinute_ = -1;
   HCURSOR sizingCursor_ = nullptr;
   bool trackingLeave_ = false;
   std::unique_ptr<TrayIcon> trayIco1_;

@@ -76,6 +76,9 @@ class Canvas : public TextMeasure {
   virtual void DrawSmoothRoundRect(int x, int y, int width, int height, int radius) = 0;
 
   virtual void DrawIcon(IconRef icon, int x, int y, int width, int height) = 0;
+
+  // The system's dotted keyboard-focus rectangle, one device pixel wide at every scale.
+  virtual void DrawFocusRect(int x, int y, int width, int height) = 0;
 };
 
 }  // namespace tockle

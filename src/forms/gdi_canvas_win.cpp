@@ -229,6 +229,17 @@ void GdiCanvas::DrawIcon(IconRef icon, int x, int y, int width, int height) {
              rect.bottom - rect.top, 0, nullptr, DI_NORMAL);
 }
 
+// DrawFocusRect inverts through a dotted pattern made of the DC's text and background
+// colours: black on white inverts every dot, whatever text colour a page left selected.
+void GdiCanvas::DrawFocusRect(int x, int y, int width, int height) {
+  const RECT rect = PixelRect(x, y, width, height);
+  const COLORREF text = ::SetTextColor(memory_.Get(), RGB(0, 0, 0));
+  const COLORREF back = SetBkColor(memory_.Get(), RGB(255, 255, 255));
+  ::DrawFocusRect(memory_.Get(), &rect);
+  ::SetTextColor(memory_.Get(), text);
+  SetBkColor(memory_.Get(), back);
+}
+
 void PaintClientArea(HWND window, const std::function<void(Canvas&)>& draw) {
   const PaintDc dc(window);
   RECT client;

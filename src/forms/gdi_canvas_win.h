@@ -49,6 +49,7 @@ class GdiCanvas final : public Canvas {
   void DrawSmoothRoundRect(int x, int y, int width, int height, int radius) override;
 
   void DrawIcon(IconRef icon, int x, int y, int width, int height) override;
+  void DrawFocusRect(int x, int y, int width, int height) override;
 
  private:
   int X(int units) const;

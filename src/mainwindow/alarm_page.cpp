@@ -44,6 +44,10 @@ int RowTop(const MainViewState& view, int row) {
   return view.scroll[kAlarmPage] + kListTop + kRowHeight * row;
 }
 
+std::u16string TimeText(const AlarmEntry& alarm) {
+  return TwoDigitText(alarm.hour) + u":" + TwoDigitText(alarm.minute);
+}
+
 int RowZone(LayoutPoint point, double rowTop, int row) {
   if (point.x > kOnOffLeft && point.x < kOnOffLeft + kOnOffSize && point.y > rowTop + kOnOffTop &&
       point.y < rowTop + kOnOffTop + kOnOffSize) {
@@ -107,8 +111,7 @@ void DrawRow(const PageContext& context, int row, Canvas& canvas) {
   }
   canvas.SelectFont(kHeiFace, 12, false);
   canvas.SetTextColor(kBlack);
-  canvas.DrawTextIn(kPageLeft, top + 1, 45, 35, TwoDigitText(alarm.hour) + u":" + TwoDigitText(alarm.minute),
-                    kTextCentre);
+  canvas.DrawTextIn(kPageLeft, top + 1, 45, 35, TimeText(alarm), kTextCentre);
   canvas.SelectPen(1, kGrey);
   canvas.DrawLine(kTimeAreaRight, top + 10, kTimeAreaRight, top + 30);
   canvas.SelectBrush(OnOffBoxColor(view, RowCode(row) + kOnOffOffset));
@@ -117,6 +120,47 @@ void DrawRow(const PageContext& context, int row, Canvas& canvas) {
   DrawWeekdays(alarm, view, row, top, canvas);
   canvas.SelectPen(1, kGrey);
   canvas.DrawLine(kPageLeft, top + kRowHeight, kLineRight, top + kRowHeight);
+}
+
+// The row read as one: its time, name, whether it is on and the days it rings on.
+std::u16string RowName(const AlarmEntry& alarm) {
+  std::u16string name = TimeText(alarm);
+  if (!alarm.name.empty()) {
+    name += u" ";
+    name += alarm.name;
+  }
+  name += alarm.enabled != 0 ? u" 已开启" : u" 未开启";
+  std::u16string days;
+  for (int day = 0; day < kWeekdayCount; ++day) {
+    if (alarm.weekdays[day] != 0) days += kWeekdayLetters.substr(day, 1);
+  }
+  if (!days.empty()) name += u" " + days;
+  return name;
+}
+
+void ListRow(const PageContext& context, int row, ItemNames names, PageItems& items) {
+  const AlarmEntry& alarm = context.data.alarms[row];
+  const bool named = names == ItemNames::kWith;
+  const int top = RowTop(context.view, row);
+  PageItem& time = items.emplace_back();
+  time.code = RowCode(row);
+  time.role = ItemRole::kListItem;
+  time.rect = {kPageLeft, top + 1, kTimeAreaRight - kPageLeft, kRowHeight - 1};
+  if (named) time.name = RowName(alarm);
+  PageItem& box = items.emplace_back();
+  box.code = RowCode(row) + kOnOffOffset;
+  box.role = ItemRole::kCheckBox;
+  box.checked = alarm.enabled != 0;
+  box.rect = {kOnOffLeft, top + kOnOffTop, kOnOffSize, kOnOffSize};
+  if (named) box.name = TimeText(alarm) + u" 开启";
+  for (int day = 0; day < kWeekdayCount; ++day) {
+    PageItem& letter = items.emplace_back();
+    letter.code = RowCode(row) + kFirstWeekdayOffset + day;
+    letter.role = ItemRole::kCheckBox;
+    letter.checked = alarm.weekdays[day] != 0;
+    letter.rect = {kWeekdayLeft + kWeekdayWidth * day, top + kWeekdayTop, kWeekdayWidth, kWeekdayWidth};
+    if (named) letter.name = u"星期" + std::u16string(kWeekdayLetters.substr(day, 1));
+  }
 }
 
 int32_t Flipped(int32_t flag) { return flag != 0 ? 0 : 1; }
@@ -166,6 +210,31 @@ class AlarmPageImpl final : public Page {
   bool HasNoEntries(const AppData& data) const override { return data.alarms.empty(); }
   int WheelStepUp() const override { return kRowHeight; }
   int WheelStepDown(int) const override { return kRowHeight; }
+
+  // The add row, then one line per alarm.
+  int LineCount(const AppData& data) const override { return 1 + static_cast<int>(data.alarms.size()); }
+
+  void ListLine(const PageContext& context, int line, ItemNames names, PageItems& items) const override {
+    if (line == 0) {
+      ListAddRow(context.view.scroll[kAlarmPage] + kHeaderHeight, u"添加闹钟", items);
+      return;
+    }
+    ListRow(context, line - 1, names, items);
+  }
+
+  int LineOfCode(const AppData& data, int code) const override {
+    if (code == kAddRowCode) return 0;
+    const int row = code / kRowCodeStep - 1;
+    const int zone = code % kRowCodeStep;
+    if (row < 0 || row >= static_cast<int>(data.alarms.size())) return -1;
+    return zone < kFirstWeekdayOffset + kWeekdayCount ? row + 1 : -1;
+  }
+
+  void DeleteRow(PageContext& context, int code) const override {
+    if (code == kAddRowCode) return;
+    const int row = code / kRowCodeStep - 1;
+    if (row >= 0 && row < static_cast<int>(context.data.alarms.size())) context.host.DeleteAlarm(row);
+  }
 
  private:
   // The pointer was over the dialog meanwhile, and the row may be gone: nothing stays hovered.

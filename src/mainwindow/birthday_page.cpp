@@ -12,6 +12,10 @@ std::u16string AgeTail(const BirthdayEntry& birthday) { return u" [" + DecimalTe
 
 std::u16string NameAndAge(const BirthdayEntry& birthday) { return birthday.name + AgeTail(birthday); }
 
+std::u16string NameAndYears(const BirthdayEntry& birthday) {
+  return birthday.name + u" " + DecimalText(birthday.age) + u"周岁";
+}
+
 constexpr DatedListLook kBirthdayLook{
     .list = DatedList::kBirthdays,
     .page = kBirthdayPage,
@@ -23,6 +27,7 @@ constexpr DatedListLook kBirthdayLook{
     .title = NameAndAge,
     .titleTail = AgeTail,
     .detail = EntryDateText,
+    .spoken = NameAndYears,
 };
 
 }  // namespace

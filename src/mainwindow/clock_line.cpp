@@ -91,6 +91,28 @@ void DrawWindowTitle(const PageContext& context, int clockTop, Color headerColor
 
 }  // namespace
 
+std::u16string ClockLineName(const PageContext& context) {
+  const AppData& data = context.data;
+  switch (context.view.page) {
+    case kStopwatchPage:
+      return StopwatchLine(data.stopwatch);
+    case kCountdownPage:
+      return CountdownLine(data, context.clock);
+    case kBirthdayPage:
+      if (data.birthdays.empty()) break;
+      return data.birthdays.front().name + u" " + DaysLeftText(data.birthdays.front()) +
+             AgeText(data.birthdays.front());
+    case kSchedulePage:
+      if (data.schedules.empty()) break;
+      return data.schedules.front().name + u" " + DaysLeftText(data.schedules.front()) +
+             std::u16string(RepeatSuffix(data.schedules.front().repeatRule));
+    case kSettingsPage:
+      return context.host.Caption();
+  }
+  const LocalTime now = context.clock.Now();
+  return TwoDigitText(now.hour) + u":" + TwoDigitText(now.minute);
+}
+
 void PaintClockLine(const PageContext& context, int clockTop, Color headerColor, Canvas& canvas) {
   const AppData& data = context.data;
   canvas.SetTextColor(kWhite);

@@ -97,6 +97,23 @@ void Delete(AppData& data, int entry) {
   data.countdowns.erase(data.countdowns.begin() + entry);
 }
 
+void ListRow(const PageContext& context, int row, PageItems& items) {
+  const int entry = EntryOfRow(context.data, row);
+  const int top = RowTop(context.view, row);
+  const std::u16string duration = CountdownText(context.data.countdowns[entry].seconds);
+  PageItem& box = items.emplace_back();
+  box.code = RowCode(row) + kStartStopOffset;
+  box.role = ItemRole::kCheckBox;
+  box.checked = entry == context.data.runningIndex;
+  box.name = duration;
+  box.rect = {kBoxLeft, top + kBoxTop, kBoxSize, kBoxSize};
+  PageItem& remove = items.emplace_back();
+  remove.code = RowCode(row) + kDeleteOffset;
+  remove.role = ItemRole::kPushButton;
+  remove.name = u"删除 " + duration;
+  remove.rect = {kDeleteLeft, top + kDeleteTop, kDeleteSize, kDeleteSize};
+}
+
 class CountdownPageImpl final : public Page {
  public:
   int HitTest(const PageContext& context, LayoutPoint point) const override {
@@ -149,6 +166,34 @@ class CountdownPageImpl final : public Page {
   bool HasNoEntries(const AppData& data) const override { return data.countdowns.empty(); }
   int WheelStepUp() const override { return kRowHeight; }
   int WheelStepDown(int) const override { return kRowHeight; }
+
+  // The strip, then one line per countdown.
+  int LineCount(const AppData& data) const override { return 1 + Count(data); }
+
+  void ListLine(const PageContext& context, int line, ItemNames, PageItems& items) const override {
+    if (line == 0) {
+      items.push_back(
+          StripButton(kAddRowCode, u"新增计时", {kStripLeft, kStripTop, kStripWidth, kStripHeight}));
+      return;
+    }
+    ListRow(context, line - 1, items);
+  }
+
+  int LineOfCode(const AppData& data, int code) const override {
+    if (code == kAddRowCode) return 0;
+    const int row = code / kRowCodeStep - 1;
+    const int zone = code % kRowCodeStep;
+    if (row < 0 || row >= Count(data) || (zone != kStartStopOffset && zone != kDeleteOffset)) return -1;
+    return row + 1;
+  }
+
+  // A countdown is deleted by its own button, unasked, as a click on it does.
+  void DeleteRow(PageContext& context, int code) const override {
+    if (LineOfCode(context.data, code) < 1) return;
+    Click(context, code - code % kRowCodeStep + kDeleteOffset);
+  }
+
+  int ScrolledTop() const override { return kListTop; }
 };
 
 }  // namespace

@@ -114,4 +114,36 @@ int DatedListPage::WheelStepUp() const { return kRowHeight; }
 
 int DatedListPage::WheelStepDown(int offset) const { return offset == 0 ? kFirstStepDown : kRowHeight; }
 
+// The add row, then one line per entry.
+int DatedListPage::LineCount(const AppData& data) const { return 1 + Count(data); }
+
+void DatedListPage::ListLine(const PageContext& context, int line, ItemNames names, PageItems& items) const {
+  if (line == 0) {
+    ListAddRow(context.view.scroll[look_.page] + kHeaderHeight, look_.addLabel, items);
+    return;
+  }
+  const int row = line - 1;
+  PageItem& item = items.emplace_back();
+  item.code = kFirstRowCode + row;
+  item.role = ItemRole::kListItem;
+  item.rect = {0, RowTop(context.view, row) + 1, kHoverWidth, kRowHeight};
+  if (names == ItemNames::kWithout) return;
+  const BirthdayEntry& entry = Entries(context.data)[row];
+  item.name = look_.spoken(entry);
+  item.name += u" ";
+  item.name += DecimalText(entry.daysLeft);
+  item.name += u"天后";
+}
+
+int DatedListPage::LineOfCode(const AppData& data, int code) const {
+  if (code == kAddRowCode) return 0;
+  const int row = code - kFirstRowCode;
+  return row >= 0 && row < Count(data) ? row + 1 : -1;
+}
+
+void DatedListPage::DeleteRow(PageContext& context, int code) const {
+  const int row = code - kFirstRowCode;
+  if (row >= 0 && row < Count(context.data)) context.host.DeleteDatedEntry(look_.list, row);
+}
+
 }  // namespace tockle

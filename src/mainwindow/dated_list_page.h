@@ -23,6 +23,8 @@ struct DatedListLook {
   std::u16string (*title)(const BirthdayEntry& entry);
   std::u16string (*titleTail)(const BirthdayEntry& entry);
   std::u16string (*detail)(const BirthdayEntry& entry);
+  // What a screen reader says of the row before the days left.
+  std::u16string (*spoken)(const BirthdayEntry& entry);
 };
 
 class DatedListPage final : public Page {
@@ -37,6 +39,11 @@ class DatedListPage final : public Page {
   bool HasNoEntries(const AppData& data) const override;
   int WheelStepUp() const override;
   int WheelStepDown(int offset) const override;
+
+  int LineCount(const AppData& data) const override;
+  void ListLine(const PageContext& context, int line, ItemNames names, PageItems& items) const override;
+  int LineOfCode(const AppData& data, int code) const override;
+  void DeleteRow(PageContext& context, int code) const override;
 
  private:
   const std::vector<BirthdayEntry>& Entries(const AppData& data) const;

@@ -15,8 +15,6 @@ namespace {
 constexpr std::u16string_view kTabLabels = u"闹钟秒表计时生日日程设置";
 constexpr std::size_t kLabelLength = 2;
 
-std::u16string_view TabLabel(int page) { return kTabLabels.substr(page * kLabelLength, kLabelLength); }
-
 void PaintHoveredTab(const MainViewState& view, int tabTop, Canvas& canvas) {
   if (view.hoverCode < kHitFirstTab || view.hoverCode >= kHitFirstTab + kPageCount) return;
   canvas.SelectPen(0, kBlack);
@@ -36,6 +34,8 @@ void PaintTabLabels(int currentPage, int tabTop, Canvas& canvas) {
 }
 
 }  // namespace
+
+std::u16string_view TabLabel(int page) { return kTabLabels.substr(page * kLabelLength, kLabelLength); }
 
 void PaintHeader(const PageContext& context, Canvas& canvas) {
   const MainViewState& view = context.view;

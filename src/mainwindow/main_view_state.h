@@ -40,6 +40,9 @@ struct MainViewState {
   // it to layout y, hit testing compares it with the pointer turned into layout units.
   std::array<int32_t, kPageCount> scroll{};
   bool inactive = false;
+  // The code of the item with the keyboard focus, 0 for none; its mark shows after keyboard use.
+  int32_t focusCode = kHitNothing;
+  bool focusShown = false;
 };
 
 }  // namespace tockle

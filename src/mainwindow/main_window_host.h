@@ -34,6 +34,13 @@ class MainWindowHost {
   virtual void OpenAlarmEditor(int entry) = 0;
   virtual void OpenCountdownEditor() = 0;
   virtual void OpenDatedEntryEditor(DatedList list, int entry) = 0;
+  // What the editors' 删除 does, with the same question first.
+  virtual void DeleteAlarm(int entry) = 0;
+  virtual void DeleteDatedEntry(DatedList list, int entry) = 0;
+  // Tells screen readers that the keyboard focus moved to the item of `code`, or
+  // that the check box or switch of `code` changed state.
+  virtual void AnnounceFocus(int code) = 0;
+  virtual void AnnounceToggle(int code) = 0;
   // What the settings page's switches, close button and help button act on.
   virtual SettingsHost& Settings() = 0;
 };

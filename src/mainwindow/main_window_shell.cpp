@@ -110,6 +110,7 @@ void MainWindowShell::LeftButtonDown(int x, int y) {
     return;
   }
   const int code = HitTest(x, y);
+  view.focusShown = false;
   if (code == kHitNothing && y < kHeaderHeight * scale_.y) MoveWindowByHeader();
   if (view.hoverCode != code || view.pressMode != kPressed) {
     view.hoverCode = code;
@@ -148,10 +149,16 @@ void MainWindowShell::LeftButtonUp(int x, int y) {
 int MainWindowShell::Click(int code) {
   if (code >= kHitFirstTab && code < kHitFirstTab + kPageCount) {
     SelectPage(code - kHitFirstTab);
+    context_.view.focusCode = kHitNothing;
     return code;
   }
   if (code < kFirstPageCode) return code;
-  return CurrentPage().Click(context_, code);
+  // What is clicked takes the keyboard focus, as a control does.
+  if (CurrentPage().LineOfCode(context_.data, code) >= 0) context_.view.focusCode = code;
+  const int left = CurrentPage().Click(context_, code);
+  const std::optional<PageItem> item = ItemOfCode(code);
+  if (item && item->role == ItemRole::kCheckBox) context_.host.AnnounceToggle(code);
+  return left;
 }
 
 // The settings page is never the one a restart comes back to.
@@ -203,6 +210,7 @@ void MainWindowShell::Paint(Canvas& canvas) {
   canvas.SelectPen(0, kBlack);
   CurrentPage().Draw(context_, canvas);
   PaintHeader(context_, canvas);
+  DrawFocus(canvas);
 }
 
 }  // namespace tockle

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "mainwindow/page.h"
 
@@ -17,6 +18,28 @@ enum PointerKeys : uint32_t {
   kMiddleButtonKey = 0x10,
   kExtraButton1Key = 0x20,
   kExtraButton2Key = 0x40,
+};
+
+// Virtual-key numbers of the keys the main window answers.
+enum Key : int {
+  kKeyTab = 0x09,
+  kKeyEnter = 0x0D,
+  kKeySpace = 0x20,
+  kKeyPageUp = 0x21,
+  kKeyPageDown = 0x22,
+  kKeyEnd = 0x23,
+  kKeyHome = 0x24,
+  kKeyLeft = 0x25,
+  kKeyUp = 0x26,
+  kKeyRight = 0x27,
+  kKeyDown = 0x28,
+  kKeyDelete = 0x2E,
+  kKeyDigit1 = 0x31,
+};
+
+struct KeyModifiers {
+  bool control = false;
+  bool shift = false;
 };
 
 class MainWindowShell {
@@ -37,6 +60,21 @@ class MainWindowShell {
 
   void Paint(Canvas& canvas);
 
+  // The keyboard: false for a key the main window leaves alone.
+  bool KeyDown(int key, KeyModifiers modifiers);
+  // The focus mark follows Windows' convention: shown after keyboard use, hidden after mouse use.
+  void ShowFocusMark(bool shown);
+  // A click on an item without the pointer, as a screen reader's default action asks.
+  void ClickItem(int code);
+
+  // Tabs, clock line and the current page's items, named, in reading order.
+  PageItems AccessibleItems() const;
+  // The 1-based place of the item of `code` in AccessibleItems, 0 for none.
+  int AccessibleChildId(int code) const;
+  int FocusedCode() const { return context_.view.focusCode; }
+  // Where the current page's scrolled items come out from under its fixed parts.
+  int ScrolledTop() const { return CurrentPage().ScrolledTop(); }
+
  private:
   const Page& CurrentPage() const;
   bool OnSizingEdge(int y) const;
@@ -49,6 +87,19 @@ class MainWindowShell {
   void RememberPlacement();
   int Click(int code);
   void SelectPage(int page);
+
+  // Keyboard focus, in main_window_keyboard.cpp.
+  PageItems FocusableItems() const;
+  std::optional<PageItem> ItemOfCode(int code) const;
+  void MoveFocus(int code);
+  void MoveFocusByLine(int direction);
+  void MoveFocusInOrder(int direction, bool wrap);
+  void ShowPageByKeyboard(int page);
+  void ScrollPageByKeyboard(int direction);
+  void ScrollIntoView(const PageItem& item);
+  int VisibleBottom() const;
+  void PressFocusedItem(bool onlyToggles);
+  void DrawFocus(Canvas& canvas) const;
 
   PageContext context_;
   ScaleFactors scale_;

@@ -7,6 +7,7 @@
 #include "forms/canvas.h"
 #include "mainwindow/main_view_state.h"
 #include "mainwindow/main_window_host.h"
+#include "mainwindow/page_item.h"
 #include "mainwindow/window_geometry.h"
 
 namespace tockle {
@@ -45,6 +46,16 @@ class Page {
   virtual bool HasNoEntries(const AppData& data) const = 0;
   virtual int WheelStepUp() const = 0;
   virtual int WheelStepDown(int offset) const = 0;
+
+  // The page's items line by line in reading order; Up and Down move between lines.
+  virtual int LineCount(const AppData& data) const = 0;
+  virtual void ListLine(const PageContext& context, int line, ItemNames names, PageItems& items) const = 0;
+  // The line an item's code belongs to; -1 for a code that names no item.
+  virtual int LineOfCode(const AppData& data, int code) const = 0;
+  // Delete pressed on a row's item: what the row's delete button or its editor's 删除 does.
+  virtual void DeleteRow(PageContext&, int) const {}
+  // Where scrolled items come out from under what the page keeps fixed.
+  virtual int ScrolledTop() const { return kHeaderHeight; }
 };
 
 const Page& PageAt(int page);

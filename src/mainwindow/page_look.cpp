@@ -41,6 +41,14 @@ void DrawAddRow(const MainViewState& view, int top, std::u16string_view label, s
   canvas.DrawLine(kPageLeft, y + 25, kLineRight, y + 25);
 }
 
+void ListAddRow(int top, std::u16string_view label, PageItems& items) {
+  PageItem& item = items.emplace_back();
+  item.code = kAddRowCode;
+  item.role = ItemRole::kPushButton;
+  item.name = label;
+  item.rect = {0, top, kAddRowWidth, kAddRowHeight};
+}
+
 void DrawButtonStrip(bool hovered, bool pressed, Canvas& canvas) {
   canvas.SelectPen(0, kBlack);
   canvas.SelectBrush(kWhite);
@@ -56,6 +64,26 @@ void DrawDragHint(int lastLine, Canvas& canvas) {
   canvas.SelectFont(kYaHeiFace, kSmallPoints, false);
   canvas.SetTextColor(kFaint);
   canvas.DrawTextAt(kPageLeft, lastLine + 5, u"可以用鼠标上下拖动");
+}
+
+PageItem StripButton(int code, std::u16string_view name, LayoutRect rect) {
+  PageItem item;
+  item.code = code;
+  item.role = ItemRole::kPushButton;
+  item.name = name;
+  item.fixed = true;
+  item.rect = rect;
+  return item;
+}
+
+void DrawFocusMark(const PageItem& item, int scrolledTop, Canvas& canvas) {
+  LayoutRect rect = item.rect;
+  if (!item.fixed && rect.y < scrolledTop) {
+    rect.height -= scrolledTop - rect.y;
+    rect.y = scrolledTop;
+  }
+  if (rect.height <= 0 || rect.width <= 0) return;
+  canvas.DrawFocusRect(rect.x, rect.y, rect.width, rect.height);
 }
 
 }  // namespace tockle

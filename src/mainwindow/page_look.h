@@ -52,11 +52,22 @@ bool Pressed(const MainViewState& view);
 void DrawAddRow(const MainViewState& view, int top, std::u16string_view label, std::size_t entries,
                 std::u16string_view unit, Canvas& canvas);
 
+// The add row as an item: a push button named by its label.
+void ListAddRow(int top, std::u16string_view label, PageItems& items);
+
 // The white band with the rounded button fixed under the header. Leaves the
 // strip's font, text colour, outline and fill selected for its texts.
 void DrawButtonStrip(bool hovered, bool pressed, Canvas& canvas);
 
 // Under a list, 5 units below its last line.
 void DrawDragHint(int lastLine, Canvas& canvas);
+
+// The button strip as an item: fixed under the header.
+PageItem StripButton(int code, std::u16string_view name, LayoutRect rect);
+
+// The dotted mark on the item that has the keyboard focus, shown after keyboard
+// use; an item scrolled partly under the header (or whatever the page keeps
+// fixed above scrolledTop) is marked only below it.
+void DrawFocusMark(const PageItem& item, int scrolledTop, Canvas& canvas);
 
 }  // namespace tockle

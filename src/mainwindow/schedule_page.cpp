@@ -9,6 +9,10 @@ namespace {
 
 std::u16string Title(const ScheduleEntry& schedule) { return schedule.name; }
 
+std::u16string TitleAndWhen(const ScheduleEntry& schedule) {
+  return schedule.name + u" " + ScheduleWhenText(schedule);
+}
+
 constexpr DatedListLook kScheduleLook{
     .list = DatedList::kSchedules,
     .page = kSchedulePage,
@@ -20,6 +24,7 @@ constexpr DatedListLook kScheduleLook{
     .title = Title,
     .titleTail = nullptr,
     .detail = ScheduleWhenText,
+    .spoken = TitleAndWhen,
 };
 
 }  // namespace

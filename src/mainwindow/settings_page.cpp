@@ -130,6 +130,30 @@ void DrawHelpButton(const MainViewState& view, Canvas& canvas) {
   DrawDragHint(top + kHelpHeight, canvas);
 }
 
+// The switches, then the help button and the close button.
+constexpr int kHelpLine = kOptionCount;
+constexpr int kCloseLine = kOptionCount + 1;
+
+PageItem SwitchItem(const PageContext& context, int option, ItemNames names) {
+  PageItem item;
+  item.code = kFirstSwitchCode + option;
+  item.role = ItemRole::kCheckBox;
+  item.checked = OptionOn(context.data.settings, option);
+  item.rect = {kTrackLeft, RowTop(context.view, option) + kTrackTop, kTrackWidth, kTrackHeight};
+  if (names == ItemNames::kWith) {
+    item.name = Label(context.data.settings.options[option]);
+    item.name += item.checked ? u" 开" : u" 关";
+  }
+  return item;
+}
+
+PageItem CloseButtonItem(const PageContext& context) {
+  PageItem item = StripButton(kCloseButtonCode, u"关闭", {});
+  const int top = HeaderRowsFor(context.data.settings).clockTop + kCloseButtonTopInRow;
+  item.rect = {kCloseButtonLeft, top, kCloseButtonSize, kCloseButtonSize};
+  return item;
+}
+
 class SettingsPageImpl final : public Page {
  public:
   int HitTest(const PageContext& context, LayoutPoint point) const override {
@@ -167,6 +191,29 @@ class SettingsPageImpl final : public Page {
   bool HasNoEntries(const AppData&) const override { return false; }
   int WheelStepUp() const override { return kWheelStep; }
   int WheelStepDown(int) const override { return kWheelStep; }
+
+  int LineCount(const AppData&) const override { return kCloseLine + 1; }
+
+  void ListLine(const PageContext& context, int line, ItemNames names, PageItems& items) const override {
+    if (line < kOptionCount) {
+      items.push_back(SwitchItem(context, line, names));
+    } else if (line == kHelpLine) {
+      PageItem& help = items.emplace_back();
+      help.code = kHelpButtonCode;
+      help.role = ItemRole::kPushButton;
+      help.name = kHelpText;
+      help.rect = {kPageLeft, HelpTop(context.view), kHelpWidth, kHelpHeight};
+    } else {
+      items.push_back(CloseButtonItem(context));
+    }
+  }
+
+  int LineOfCode(const AppData&, int code) const override {
+    if (code == kCloseButtonCode) return kCloseLine;
+    if (code == kHelpButtonCode) return kHelpLine;
+    const int option = code - kFirstSwitchCode;
+    return option >= 0 && option < kOptionCount ? option : -1;
+  }
 };
 
 }  // namespace

@@ -107,6 +107,44 @@ void ApplyClick(StopwatchState& stopwatch, const Clock& clock, int code) {
   }
 }
 
+// The labels as read aloud: what the strip shows, without the spacing.
+std::u16string_view LeftLabel(StopwatchMode mode) {
+  switch (mode) {
+    case StopwatchMode::kIdle:
+      return u"开始";
+    case StopwatchMode::kRunning:
+      return u"计次";
+    case StopwatchMode::kPaused:
+      return u"重置";
+  }
+  return u"";
+}
+
+void ListStrip(const StopwatchState& stopwatch, PageItems& items) {
+  const StopwatchMode mode = ModeOf(stopwatch);
+  if (mode == StopwatchMode::kIdle) {
+    items.push_back(
+        StripButton(kLeftButtonCode, LeftLabel(mode), {kStripLeft, kStripTop, kStripWidth, kStripHeight}));
+    return;
+  }
+  const int half = kStripMiddle - kStripLeft;
+  items.push_back(StripButton(kLeftButtonCode, LeftLabel(mode), {kStripLeft, kStripTop, half, kStripHeight}));
+  items.push_back(StripButton(kRightButtonCode, mode == StopwatchMode::kRunning ? u"暂停" : u"继续",
+                              {kStripMiddle, kStripTop, kStripWidth - half, kStripHeight}));
+}
+
+// Lap rows are read, not clicked: the newest first, as drawn.
+void ListLap(const PageContext& context, int line, ItemNames names, PageItems& items) {
+  const std::vector<uint32_t>& times = context.data.stopwatch.times;
+  const int lap = LapCount(context.data.stopwatch) - (line - 1);
+  PageItem& item = items.emplace_back();
+  item.rect = {kPageLeft, context.view.scroll[kStopwatchPage] + kListTop + kLapHeight * (line - 1),
+               kLineRight - kPageLeft, kLapHeight};
+  if (names == ItemNames::kWithout) return;
+  const uint32_t split = lap == 1 ? times[1] : times[lap] - times[lap - 1];
+  item.name = DecimalText(lap) + u" " + StopwatchText(times[lap]) + u" +" + StopwatchText(split);
+}
+
 class StopwatchPageImpl final : public Page {
  public:
   int HitTest(const PageContext& context, LayoutPoint point) const override {
@@ -135,6 +173,24 @@ class StopwatchPageImpl final : public Page {
   bool HasNoEntries(const AppData& data) const override { return LapCount(data.stopwatch) == 0; }
   int WheelStepUp() const override { return kLapHeight; }
   int WheelStepDown(int) const override { return kLapHeight; }
+
+  // The strip, then one line per lap.
+  int LineCount(const AppData& data) const override { return 1 + LapCount(data.stopwatch); }
+
+  void ListLine(const PageContext& context, int line, ItemNames names, PageItems& items) const override {
+    if (line == 0) {
+      ListStrip(context.data.stopwatch, items);
+      return;
+    }
+    ListLap(context, line, names, items);
+  }
+
+  int LineOfCode(const AppData& data, int code) const override {
+    if (code == kLeftButtonCode) return 0;
+    return code == kRightButtonCode && ModeOf(data.stopwatch) != StopwatchMode::kIdle ? 0 : -1;
+  }
+
+  int ScrolledTop() const override { return kListTop; }
 };
 
 }  // namespace

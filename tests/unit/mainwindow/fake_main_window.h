@@ -44,6 +44,10 @@ class FakeHost final : public MainWindowHost {
   void OpenCountdownEditor() override { ++countdownEditors; }
   void OpenDatedEntryEditor(DatedList list, int entry) override { datedEditors.push_back({list, entry}); }
   SettingsHost& Settings() override { return settings; }
+  void DeleteAlarm(int entry) override { alarmDeletes.push_back(entry); }
+  void DeleteDatedEntry(DatedList list, int entry) override { datedDeletes.push_back({list, entry}); }
+  void AnnounceFocus(int code) override { focusEvents.push_back(code); }
+  void AnnounceToggle(int code) override { toggleEvents.push_back(code); }
 
   struct DatedEditorCall {
     DatedList list;
@@ -53,6 +57,10 @@ class FakeHost final : public MainWindowHost {
   std::vector<int> alarmEditors;
   int countdownEditors = 0;
   std::vector<DatedEditorCall> datedEditors;
+  std::vector<int> alarmDeletes;
+  std::vector<DatedEditorCall> datedDeletes;
+  std::vector<int> focusEvents;
+  std::vector<int> toggleEvents;
   FakeSettingsHost settings;
 };
 

@@ -18,7 +18,8 @@ enum class DrawKind {
   kEllipse,
   kSmoothLine,
   kRoundRect,
-  kIcon
+  kIcon,
+  kFocusRect,
 };
 
 struct CanvasState {
@@ -108,6 +109,9 @@ class RecordingCanvas final : public Canvas {
   }
   void DrawIcon(IconRef icon, int x, int y, int width, int height) override {
     Add(DrawKind::kIcon, x, y, width, height).icon = icon;
+  }
+  void DrawFocusRect(int x, int y, int width, int height) override {
+    Add(DrawKind::kFocusRect, x, y, width, height);
   }
 
   // The texts drawn, in order, with their calls.

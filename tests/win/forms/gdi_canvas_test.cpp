@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -67,6 +68,40 @@ TEST(GdiCanvasTest, TextAfterSmoothShapesLandsInItsScaledRectangle) {
     EXPECT_GE(left, 30 * scale) << "scale " << scale;
     EXPECT_LE(left, 34 * scale) << "scale " << scale;
     EXPECT_LE(right, (30 + 4 * 17) * scale) << "four 12-point characters, scale " << scale;
+  }
+}
+
+// Dotted, one device pixel wide on the scaled rectangle's edges at every scale: nothing
+// inside or outside it, and every other pixel of an edge inverted.
+TEST(GdiCanvasTest, FocusRectangleIsDottedAndOnePixelWideOnTheScaledEdges) {
+  for (const double scale : {1.0, 1.5, 2.0}) {
+    SCOPED_TRACE(scale);
+    const auto pixels = Paint(scale, [](Canvas& canvas) {
+      canvas.SetTextColor(Rgb(255, 0, 0));
+      canvas.DrawFocusRect(10, 10, 40, 30);
+    });
+    const int width = static_cast<int>(kWidth * scale);
+    const int left = static_cast<int>(std::lround(10 * scale));
+    const int top = left;
+    const int right = static_cast<int>(std::lround(50 * scale)) - 1;
+    const int bottom = static_cast<int>(std::lround(40 * scale)) - 1;
+    int topEdgeInk = 0;
+    for (int y = 0; y < static_cast<int>(kHeight * scale); ++y) {
+      for (int x = 0; x < width; ++x) {
+        const uint32_t pixel = pixels[y * width + x];
+        const bool onEdge = (x == left || x == right) && y >= top && y <= bottom;
+        const bool onTopOrBottom = (y == top || y == bottom) && x >= left && x <= right;
+        if (!onEdge && !onTopOrBottom) {
+          ASSERT_EQ(pixel, 0xFFFFFFu) << x << "," << y;
+          continue;
+        }
+        EXPECT_TRUE(pixel == 0xFFFFFF || pixel == 0) << x << "," << y << " is not black or white";
+        if (y == top && pixel == 0) ++topEdgeInk;
+      }
+    }
+    const int edge = right - left + 1;
+    EXPECT_GE(topEdgeInk, edge / 2 - 1) << "dotted: about every other pixel";
+    EXPECT_LE(topEdgeInk, edge / 2 + 1);
   }
 }
 
