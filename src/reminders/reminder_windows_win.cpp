@@ -42,7 +42,7 @@ void ReminderWindows::ShowReminder(int32_t kind, std::u16string_view headline, s
   // Placed before it shows, so it never appears for a moment in the corner.
   Place(reminder->Handle(), open);
   span_.Begin(reminder.get(), kind, clock_.Ticks());
-  reminder->Show();
+  reminder->Show(editors_.OpeningOfNewReminder());
   windows_.push_back(std::move(reminder));
   PlaySoundOf(kind);
 }

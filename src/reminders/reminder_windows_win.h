@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "reminders/reminder_activation.h"
 #include "reminders/reminder_sound.h"
 #include "reminders/reminder_window_win.h"
 #include "reminders/sound_span.h"
@@ -27,6 +28,9 @@ class ReminderWindows final : public ReminderSoundOwner {
   // Opens a new window unless one already shows the same kind and texts (GBK).
   void ShowReminder(int32_t kind, std::u16string_view headline, std::u16string_view detail);
 
+  // Told of every editor that opens and closes: meanwhile reminders open without the keyboard.
+  OpenEditors& Editors() { return editors_; }
+
   void OnReminderClosing(const ReminderWindow& window) override;
   void OnReminderFlash() override;
 
@@ -40,6 +44,7 @@ class ReminderWindows final : public ReminderSoundOwner {
   const Clock& clock_;
   SnoozeHandler onSnooze_;
   SoundSpan span_;
+  OpenEditors editors_;
   // Last, so that the windows go before what they report to.
   std::vector<std::unique_ptr<ReminderWindow>> windows_;
 };
