@@ -66,12 +66,13 @@ class AlarmEditorForm final : public EditorDialog {
     labels_.Add(kHourLabelId, Wide(kHourLabel), {133, 7, 17, 18});
     labels_.Add(kMinuteLabelId, Wide(kMinuteLabel), {193, 7, 17, 18});
     nameBox_ = CreateTextBox(form, kNameBoxId, L"", {12, 26, 105, 24}, font);
-    hourBox_ = CreateTextBox(form, kHourBoxId, L"1", {131, 26, 43, 22}, font);
+    // Each up-down just before its box: it overlaps the box's edge and must stay above it.
     hourUpDown_ = CreateUpDown(form, kHourUpDownId, {103, 125, 20, 26},
                                {kHourRange.lowest, kHourRange.highest, 1, true});
-    minuteBox_ = CreateTextBox(form, kMinuteBoxId, L"1", {190, 26, 47, 22}, font);
+    hourBox_ = CreateTextBox(form, kHourBoxId, L"1", {131, 26, 43, 22}, font);
     minuteUpDown_ = CreateUpDown(form, kMinuteUpDownId, {134, 125, 20, 27},
                                  {kMinuteRange.lowest, kMinuteRange.highest, 1, true});
+    minuteBox_ = CreateTextBox(form, kMinuteBoxId, L"1", {190, 26, 47, 22}, font);
     AttachBuddy(hourUpDown_, hourBox_);
     AttachBuddy(minuteUpDown_, minuteBox_);
     for (int day = 0; day < 7; ++day) {
