@@ -13,6 +13,7 @@
 #include "core/gbk_text.h"
 #include "core/win_temp_folder.h"
 #include "fake_clock.h"
+#include "forms/form_win.h"
 #include "forms/screen_scale_win.h"
 #include "forms/wide_text_win.h"
 #include "forms/window_list_win.h"
@@ -603,6 +604,69 @@ TEST_F(ReminderWindowsTest, EveryOpeningIsAnnouncedAsAnAlertActivatedOrNot) {
   UnhookWinEvent(hook);
   alertsHeard = nullptr;
   EXPECT_EQ(heard, (std::vector<HWND>{WindowShowing(u"announced"), WindowShowing(u"announced quietly")}));
+}
+
+// Stands for an editor: a form run modal, with the test's steps run inside its own loop.
+class ModalForm final : public Form {
+ public:
+  static constexpr UINT kStart = WM_APP + 40;
+  static constexpr UINT kCheck = WM_APP + 41;
+  std::function<void()> start;
+  // Asked once per round of the queue until it says it is done: a key's effects arrive in order.
+  std::function<bool()> check;
+  int checks = 0;
+
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == kStart) {
+      start();
+      PostMessageW(Handle(), kCheck, 0, 0);
+      return 0;
+    }
+    if (message == kCheck) {
+      if (check() || ++checks > 500) {
+        DestroyWindow(Handle());
+      } else {
+        PostMessageW(Handle(), kCheck, 0, 0);
+      }
+      return 0;
+    }
+    return DefaultProcessing(message, wParam, lParam);
+  }
+};
+
+TEST_F(ReminderWindowsTest, EscOnAReminderActivatedWhileAnEditorRunsClosesTheReminderOnly) {
+  ModalForm editor;
+  FormSpec spec;
+  spec.className = L"TockleTestEditor";
+  spec.style = WS_POPUP | WS_CAPTION;
+  spec.width = 200;
+  spec.height = 100;
+  ASSERT_TRUE(editor.Create(spec));
+  HWND reminder = nullptr;
+  bool editorOpenWhenClosed = false;
+  editor.start = [&] {
+    {
+      const EditorOpenScope editorOpen(reminders.Editors());
+      reminders.ShowReminder(0, u"activated later", u"");
+    }
+    reminder = WindowShowing(u"activated later");
+    // As a click on it would: the reminder becomes the active window, the keys go to "确定".
+    SetActiveWindow(reminder);
+    PostMessageW(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 1);
+    PostMessageW(GetFocus(), WM_KEYUP, VK_ESCAPE, 1 | (LPARAM{1} << 30) | (LPARAM{1} << 31));
+  };
+  editor.check = [&] {
+    if (IsWindow(reminder)) return false;
+    editorOpenWhenClosed = IsWindow(editor.Handle());
+    return true;
+  };
+  PostMessageW(editor.Handle(), ModalForm::kStart, 0, 0);
+  editor.ShowModal();
+  ASSERT_NE(reminder, nullptr);
+  EXPECT_FALSE(IsWindow(reminder)) << "Esc in the editor's loop did not reach the active reminder";
+  EXPECT_TRUE(editorOpenWhenClosed) << "the editor did not outlive the reminder";
+  EXPECT_EQ(sound.stops, 1);
 }
 
 }  // namespace
