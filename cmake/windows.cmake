@@ -8,8 +8,8 @@ add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WIN
 add_link_options(-static -static-libgcc -static-libstdc++)
 
 # What the first paint does not need is loaded at its first use: the clock check's network
-# DLLs, the sound DLL, the shell's (tray icon, shortcut, help page, reminder picture) and
-# the common controls (the editors' fields).
+# DLLs, the sound DLL, the shell's (tray icon, shortcut, help page, reminder picture), the
+# common controls (the editors' fields) and the accessibility DLL (what screen readers ask).
 include(${PROJECT_SOURCE_DIR}/cmake/delay_load.cmake)
 set(TOCKLE_DELAY_LOADED wininet ws2_32 winmm shell32 shlwapi comctl32 oleacc)
 set(TOCKLE_WIN_LIBS gdiplus ole32 oleaut32 uuid gdi32 user32 kernel32)

@@ -288,20 +288,27 @@ LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_ERASEBKGND:
       return 1;
-    // Whatever the editor changed shows at once, not at the window's reactivation.
-    case kOpenAlarmEditor:
+    // Whatever the editor changed shows at once, not at the window's reactivation. While it
+    // is open, reminders leave it the keyboard.
+    case kOpenAlarmEditor: {
+      const EditorOpenScope editorOpen(reminderWindows_->Editors());
       tockle::OpenAlarmEditor(Handle(), data_, file_, clock_, static_cast<uint32_t>(wParam));
       Redraw();
       return 0;
-    case kOpenCountdownEditor:
+    }
+    case kOpenCountdownEditor: {
+      const EditorOpenScope editorOpen(reminderWindows_->Editors());
       tockle::OpenCountdownEditor(Handle(), data_, file_, clock_);
       Redraw();
       return 0;
-    case kOpenDatedEntryEditor:
+    }
+    case kOpenDatedEntryEditor: {
+      const EditorOpenScope editorOpen(reminderWindows_->Editors());
       tockle::OpenDatedEntryEditor(Handle(), data_, file_, clock_, static_cast<DatedList>(wParam),
                                    static_cast<uint32_t>(lParam));
       Redraw();
       return 0;
+    }
     // Alt+F4 does what the close button does: with "点关闭按钮为隐藏" on it only hides.
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_CLOSE) {

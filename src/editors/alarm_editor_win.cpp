@@ -4,27 +4,22 @@
 #include <array>
 
 #include "editors/alarm_editor_rules.h"
+#include "editors/editor_control_ids.h"
 #include "editors/editor_dialog_win.h"
+#include "editors/field_names.h"
+#include "forms/accessible_text_win.h"
 #include "forms/wide_text_win.h"
 
 namespace tockle {
 namespace {
 
-enum ControlId : int {
-  kHourUpDownId = 102,
-  kMinuteUpDownId = 103,
-  kHourBoxId = 104,
-  kMinuteBoxId = 105,
-  kHourLabelId = 106,
-  kMinuteLabelId = 107,
-  kOneOffId = 108,
-  kMondayId = 109,
-  kSundayId = 115,
-  kConfirmId = 116,
-  kDeleteId = 117,
-  kNameBoxId = 118,
-  kNameLabelId = 119,
-};
+using namespace alarm_editor;
+
+// Painted before the fields, and the fields' names.
+constexpr char16_t kNameLabel[] = u"提示";
+constexpr char16_t kHourLabel[] = u"时";
+constexpr char16_t kMinuteLabel[] = u"分";
+constexpr wchar_t kOneOffText[] = L"一次性闹钟";
 
 struct WeekdayBox {
   const wchar_t* text;
@@ -62,30 +57,43 @@ class AlarmEditorForm final : public EditorDialog {
   void Run() { EditorDialog::Run(hourUpDown_); }
 
  private:
-  // Creation order is the tab order.
+  // Creation order is the tab order, which follows the reading order: the name, the time,
+  // the days of the week in their order and the one-off box, then the buttons left to right.
   void CreateControls() {
     HWND form = Handle();
     HFONT font = font_.Get();
-    labels_.Add(kNameLabelId, L"提示", {13, 7, 82, 18});
-    labels_.Add(kHourLabelId, L"时", {133, 7, 17, 18});
-    labels_.Add(kMinuteLabelId, L"分", {193, 7, 17, 18});
+    labels_.Add(kNameLabelId, Wide(kNameLabel), {13, 7, 82, 18});
+    labels_.Add(kHourLabelId, Wide(kHourLabel), {133, 7, 17, 18});
+    labels_.Add(kMinuteLabelId, Wide(kMinuteLabel), {193, 7, 17, 18});
+    nameBox_ = CreateTextBox(form, kNameBoxId, L"", {12, 26, 105, 24}, font);
+    // Each up-down just before its box: it overlaps the box's edge and must stay above it.
     hourUpDown_ = CreateUpDown(form, kHourUpDownId, {103, 125, 20, 26},
                                {kHourRange.lowest, kHourRange.highest, 1, true});
+    hourBox_ = CreateTextBox(form, kHourBoxId, L"1", {131, 26, 43, 22}, font);
     minuteUpDown_ = CreateUpDown(form, kMinuteUpDownId, {134, 125, 20, 27},
                                  {kMinuteRange.lowest, kMinuteRange.highest, 1, true});
-    hourBox_ = CreateTextBox(form, kHourBoxId, L"1", {131, 26, 43, 22}, font);
     minuteBox_ = CreateTextBox(form, kMinuteBoxId, L"1", {190, 26, 47, 22}, font);
     AttachBuddy(hourUpDown_, hourBox_);
     AttachBuddy(minuteUpDown_, minuteBox_);
-    oneOff_ = CreateCheckBox(form, kOneOffId, L"一次性闹钟", {167, 57, 83, 18}, font);
     for (int day = 0; day < 7; ++day) {
       weekdays_[day] =
           CreateCheckBox(form, kMondayId + day, kWeekdayBoxes[day].text, kWeekdayBoxes[day].place, font);
     }
-    CreateButton(form, kConfirmId, L"确定", {176, 120, 64, 27}, font);
+    oneOff_ = CreateCheckBox(form, kOneOffId, kOneOffText, {167, 57, 83, 18}, font);
     HWND remove = CreateButton(form, kDeleteId, L"删除", {10, 119, 52, 27}, font);
     if (target_.mode == AlarmEditorMode::kAdd) ShowWindow(remove, SW_HIDE);
-    nameBox_ = CreateTextBox(form, kNameBoxId, L"", {12, 26, 105, 24}, font);
+    CreateButton(form, kConfirmId, L"确定", {176, 120, 64, 27}, font);
+    NameFields();
+  }
+
+  // The labels are painted, so the fields carry their names for screen readers themselves.
+  void NameFields() {
+    SetAccessibleName(nameBox_, Wide(FieldNameOfLabel(kNameLabel)));
+    for (HWND hour : {hourBox_, hourUpDown_}) SetAccessibleName(hour, Wide(FieldNameOfLabel(kHourLabel)));
+    for (HWND minute : {minuteBox_, minuteUpDown_})
+      SetAccessibleName(minute, Wide(FieldNameOfLabel(kMinuteLabel)));
+    for (int day = 0; day < 7; ++day) SetAccessibleName(weekdays_[day], kWeekdayBoxes[day].text);
+    SetAccessibleName(oneOff_, kOneOffText);
   }
 
   void ShowFields() {

@@ -2,25 +2,24 @@
 #include "editors/countdown_editor_win.h"
 
 #include <array>
+#include <utility>
 
 #include "editors/countdown_editor_rules.h"
+#include "editors/editor_control_ids.h"
 #include "editors/editor_dialog_win.h"
+#include "editors/field_names.h"
+#include "forms/accessible_text_win.h"
+#include "forms/wide_text_win.h"
 
 namespace tockle {
 namespace {
 
-enum ControlId : int {
-  kHoursUpDownId = 102,
-  kMinutesUpDownId = 103,
-  kHoursBoxId = 104,
-  kMinutesBoxId = 105,
-  kHoursLabelId = 106,
-  kMinutesLabelId = 107,
-  kSecondsUpDownId = 108,
-  kSecondsBoxId = 109,
-  kSecondsLabelId = 110,
-  kConfirmId = 111,
-};
+using namespace countdown_editor;
+
+// Painted over the fields, and the fields' names.
+constexpr char16_t kHoursLabel[] = u"时";
+constexpr char16_t kMinutesLabel[] = u"分";
+constexpr char16_t kSecondsLabel[] = u"秒";
 
 struct NumberField {
   HWND upDown = nullptr;
@@ -46,9 +45,9 @@ class CountdownEditorForm final : public EditorDialog {
   void CreateControls() {
     HWND form = Handle();
     HFONT font = font_.Get();
-    labels_.Add(kHoursLabelId, L"时", {13, 6, 17, 18});
-    labels_.Add(kMinutesLabelId, L"分", {73, 5, 17, 18});
-    labels_.Add(kSecondsLabelId, L"秒", {135, 4, 17, 18});
+    labels_.Add(kHoursLabelId, Wide(kHoursLabel), {13, 6, 17, 18});
+    labels_.Add(kMinutesLabelId, Wide(kMinutesLabel), {73, 5, 17, 18});
+    labels_.Add(kSecondsLabelId, Wide(kSecondsLabel), {135, 4, 17, 18});
     hours_.range = kCountdownHourRange;
     minutes_.range = kCountdownMinuteRange;
     seconds_.range = kCountdownSecondRange;
@@ -63,6 +62,17 @@ class CountdownEditorForm final : public EditorDialog {
     seconds_.box = CreateTextBox(form, kSecondsBoxId, L"0", {131, 22, 45, 23}, font);
     for (NumberField* field : Fields()) AttachBuddy(field->upDown, field->box);
     CreateButton(form, kConfirmId, L"确定", {52, 60, 89, 26}, font);
+    NameFields();
+  }
+
+  // The labels are painted, so the boxes and their up-downs carry their names themselves.
+  void NameFields() {
+    const std::pair<NumberField*, const char16_t*> named[] = {
+        {&hours_, kHoursLabel}, {&minutes_, kMinutesLabel}, {&seconds_, kSecondsLabel}};
+    for (const auto& [field, label] : named) {
+      SetAccessibleName(field->box, Wide(FieldNameOfLabel(label)));
+      SetAccessibleName(field->upDown, Wide(FieldNameOfLabel(label)));
+    }
   }
 
   std::array<NumberField*, 3> Fields() { return {&hours_, &minutes_, &seconds_}; }

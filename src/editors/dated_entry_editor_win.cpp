@@ -5,9 +5,12 @@
 #include <commctrl.h>
 
 #include <optional>
+#include <utility>
 
 #include "editors/dated_entry_editor_rules.h"
 #include "editors/editor_dialog_win.h"
+#include "editors/field_names.h"
+#include "forms/accessible_text_win.h"
 #include "forms/wide_text_win.h"
 
 namespace tockle {
@@ -16,6 +19,8 @@ namespace {
 using namespace dated_entry_editor;
 
 constexpr int kListOpenHeight = 300;
+constexpr char16_t kAdvanceLabel[] = u"提醒：";
+constexpr char16_t kRepeatLabel[] = u"重复：";
 constexpr wchar_t kDateTimeFormat[] = L"yyyy年MM月dd日HH时mm分";
 constexpr SYSTEMTIME kEarliestTime{kFirstFieldYear, 1, 1, 1, 0, 0, 0, 0};
 constexpr SYSTEMTIME kLatestTime{kLastFieldYear, 12, 5, 31, 23, 59, 59, 999};
@@ -67,8 +72,8 @@ class DatedEntryEditorForm final : public EditorDialog {
     HFONT font = font_.Get();
     labels_.Add(kNameLabelId, Wide(NameLabel(target_.list)), {15, 7, 38, 18});
     labels_.Add(kDateLabelId, Wide(DateLabel(target_.list)), {15, 39, 38, 18});
-    labels_.Add(kAdvanceLabelId, L"提醒：", {15, 128, 38, 18});
-    if (ForSchedules()) labels_.Add(kRepeatLabelId, L"重复：", {15, 161, 38, 18});
+    labels_.Add(kAdvanceLabelId, Wide(kAdvanceLabel), {15, 128, 38, 18});
+    if (ForSchedules()) labels_.Add(kRepeatLabelId, Wide(kRepeatLabel), {15, 161, 38, 18});
     nameBox_ = CreateTextBox(form, kNameBoxId, L"", {57, 5, 186, 23}, font);
     gregorian_ = CreateOptionButton(form, kGregorianId, L"公历", {60, 38, 44, 19}, font, true);
     lunar_ = CreateOptionButton(form, kLunarId, L"农历", {125, 38, 44, 19}, font, false);
@@ -86,6 +91,23 @@ class DatedEntryEditorForm final : public EditorDialog {
     CreateButton(form, kCancelId, L"取消", {185, 194, 57, 25}, font);
     HWND remove = CreateButton(form, kDeleteId, L"删除", {12, 194, 40, 25}, font);
     if (Adding()) ShowWindow(remove, SW_HIDE);
+    NameFields();
+  }
+
+  // The labels are painted, so the fields carry their names for screen readers themselves.
+  void NameFields() {
+    const std::pair<HWND, std::u16string> named[] = {
+        {nameBox_, FieldNameOfLabel(NameLabel(target_.list))},
+        {gregorian_, u"公历"},
+        {lunar_, u"农历"},
+        {dateTime_, FieldNameOfLabel(DateLabel(target_.list))},
+        {lunarYear_, kLunarYearFieldName},
+        {lunarMonth_, kLunarMonthFieldName},
+        {lunarDay_, kLunarDayFieldName},
+        {advance_, FieldNameOfLabel(kAdvanceLabel)},
+        {repeat_, FieldNameOfLabel(kRepeatLabel)},
+    };
+    for (const auto& [field, name] : named) SetAccessibleName(field, Wide(name));
   }
 
   void ShowFields() {

@@ -8,30 +8,9 @@
 #include "core/clock.h"
 #include "core/data_file.h"
 #include "core/entry_lists.h"
+#include "editors/editor_control_ids.h"
 
 namespace tockle {
-
-// The dialog's control ids, one list for the dialog and for what looks for its controls.
-namespace dated_entry_editor {
-enum ControlId : int {
-  kNameLabelId = 102,
-  kNameBoxId = 103,
-  kDateLabelId = 104,
-  kGregorianId = 105,
-  kLunarId = 106,
-  kDateTimeId = 107,
-  kAdvanceLabelId = 108,
-  kAdvanceListId = 109,
-  kRepeatLabelId = 110,
-  kRepeatListId = 111,
-  kConfirmId = 112,
-  kCancelId = 113,
-  kDeleteId = 114,
-  kLunarYearId = 115,
-  kLunarMonthId = 116,
-  kLunarDayId = 117,
-};
-}  // namespace dated_entry_editor
 
 // `entryId` is kNoEntryId to add, else the id of the entry to change; an id no
 // entry of the list has opens nothing. Returns when the dialog has closed.

@@ -74,7 +74,10 @@ int Form::ShowModal(int showCommand) {
       if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
       break;
     }
-    if (hwnd_ && IsDialogMessageW(hwnd_, &message)) continue;
+    // The dialog keys go to the active window: the form, or a window clicked meanwhile,
+    // such as a reminder, whose Enter and Esc would otherwise reach no one.
+    HWND active = GetActiveWindow();
+    if (hwnd_ && IsDialogMessageW(active ? active : hwnd_, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

@@ -1,11 +1,13 @@
 // The reminder window's creation, flashing, sound time-out, painting, dragging and closing.
 #include "reminders/reminder_window_win.h"
 
+#include <oleacc.h>
 #include <shlwapi.h>
 
 #include <cmath>
 #include <string>
 
+#include "forms/accessible_text_win.h"
 #include "forms/screen_scale_win.h"
 
 namespace tockle {
@@ -67,9 +69,14 @@ bool ReminderWindow::Open() {
   return true;
 }
 
-void ReminderWindow::Show() {
-  ShowModeless(SW_SHOWNORMAL);
-  SetFocus(button_);
+void ReminderWindow::Show(ReminderOpening opening) {
+  if (opening == ReminderOpening::kActivated) {
+    ShowModeless(SW_SHOWNORMAL);
+    SetFocus(button_);
+  } else {
+    ShowModeless(SW_SHOWNOACTIVATE);
+  }
+  AnnounceAlert(Handle());
 }
 
 const ReminderNote* ReminderWindow::NoteOf(HWND window) {
@@ -205,7 +212,8 @@ LRESULT ReminderWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         OnSnooze();
         return 0;
       }
-      if (LOWORD(wParam) == IDOK) {
+      // Enter and Esc from the dialog keys: Esc does what "确定" does.
+      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
         Close();
         return 0;
       }
@@ -228,6 +236,17 @@ LRESULT ReminderWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       ReleaseCapture();
       SendMessageW(Handle(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
       return 0;
+    // Activated later by a click, the window hands the keys to "确定" as it does when it opens.
+    case WM_SETFOCUS:
+      if (button_) SetFocus(button_);
+      return 0;
+    case WM_GETOBJECT:
+      if (note_) {
+        const AccessibleText text{Wide(note_->headline), Wide(note_->detail), ROLE_SYSTEM_ALERT};
+        if (const std::optional<LRESULT> answer = AnswerAccessibleObject(Handle(), wParam, lParam, text))
+          return *answer;
+      }
+      break;
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT:

@@ -14,6 +14,7 @@
 
 #include "forms/form_win.h"
 #include "forms/timer_win.h"
+#include "reminders/reminder_activation.h"
 #include "reminders/reminder_look.h"
 #include "reminders/reminder_note.h"
 
@@ -50,8 +51,8 @@ class ReminderWindow final : public Form {
 
   // Creates the window hidden at (0, 0) with its button, timer and note.
   bool Open();
-  // Shows and activates it with the focus on "确定".
-  void Show();
+  // Activated: in front with the focus on "确定". Either way screen readers hear of it.
+  void Show(ReminderOpening opening);
   bool IsOpen() const { return Handle() != nullptr; }
 
   // The note of a reminder window of this process; null for any other window.

@@ -53,7 +53,7 @@ void ReminderWindows::Open(int32_t kind, std::u16string_view headline, std::u16s
   // Placed before it shows, so it never appears for a moment in the corner.
   Place(reminder->Handle(), open);
   if (length == SoundLength::kSpan) span_.Begin(reminder.get(), kind, clock_.Ticks());
-  reminder->Show();
+  reminder->Show(editors_.OpeningOfNewReminder());
   windows_.push_back(std::move(reminder));
   if (length == SoundLength::kSpan) {
     PlaySoundOf(kind);

@@ -10,6 +10,7 @@
 
 #include "core/clock.h"
 #include "reminders/awake_hold_win.h"
+#include "reminders/reminder_activation.h"
 #include "reminders/reminder_sound.h"
 #include "reminders/reminder_window_win.h"
 #include "reminders/sound_span.h"
@@ -31,6 +32,9 @@ class ReminderWindows final : public ReminderSoundOwner {
   // The same, with the sound played through once and no three minutes to follow.
   void ShowLateReminder(int32_t kind, std::u16string_view headline, std::u16string_view detail);
 
+  // Told of every editor that opens and closes: meanwhile reminders open without the keyboard.
+  OpenEditors& Editors() { return editors_; }
+
   void OnReminderClosing(const ReminderWindow& window) override;
   void OnReminderFlash() override;
 
@@ -48,6 +52,7 @@ class ReminderWindows final : public ReminderSoundOwner {
   SoundSpan span_;
   ThreadExecutionState systemState_;
   AwakeWhileSounding awake_;
+  OpenEditors editors_;
   // Last, so that the windows go before what they report to.
   std::vector<std::unique_ptr<ReminderWindow>> windows_;
 };

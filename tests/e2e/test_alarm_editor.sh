@@ -15,14 +15,15 @@ open_editor_and_set() {
   editor_is visible || fail "the add row opened no editor"
   settle
   focus_dialog 新增闹钟
-  xdotool key --delay 50 Tab Tab
-  type_text "$1"
+  # From the hour's up-down: its box, then the minute's up-down and box.
   xdotool key --delay 50 Tab
+  type_text "$1"
+  xdotool key --delay 50 Tab Tab
   type_text "$2"
 }
 
 open_editor_and_set 7 30
-# From the minute box: one-off, seven weekdays, "确定", then the name box ("删除" is hidden).
+# From the minute box: seven weekdays, one-off, "确定", then the name box ("删除" is hidden).
 xdotool key --delay 50 Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
 type_text "起床"
 save_shot alarm_editor

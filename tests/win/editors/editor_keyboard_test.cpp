@@ -90,10 +90,12 @@ TEST_F(EditorKeyboardTest, TabGoesThroughTheControlsInCreationOrderAndComesBack)
   };
   const Case cases[] = {
       {Editor::kCountdown, {102, 103, 104, 105, 108, 109, 111, 102}},
-      // "删除" (117) is hidden when adding, so Tab passes it by.
-      {Editor::kAlarmAdd, {102, 103, 104, 105, 108, 109, 110, 111, 112, 113, 114, 115, 116, 118, 102}},
+      // The alarm editor reads from its first focus, the hour's up-down: the hour, the minute,
+      // the days in order, the one-off box, "删除" and "确定", then round to the name. "删除"
+      // (117) is hidden when adding, so Tab passes it by.
+      {Editor::kAlarmAdd, {102, 104, 103, 105, 109, 110, 111, 112, 113, 114, 115, 108, 116, 118, 102}},
       {Editor::kAlarmChange,
-       {102, 103, 104, 105, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 102}},
+       {102, 104, 103, 105, 109, 110, 111, 112, 113, 114, 115, 108, 117, 116, 118, 102}},
   };
   for (const Case& test : cases) {
     const AppData before = data_;
@@ -118,7 +120,7 @@ TEST_F(EditorKeyboardTest, EscAndAltF4CloseWithoutAChange) {
 }
 
 TEST_F(EditorKeyboardTest, EnterPressesConfirmWhereverTheFocusIs) {
-  // From the hour up-down straight away, then from the one-off box.
+  // From the hour up-down straight away, then from the Monday box after the minute.
   Play(Editor::kAlarmAdd, {Press(VK_RETURN)});
   Play(Editor::kAlarmAdd,
        {Press(VK_TAB), Press(VK_TAB), Press(VK_TAB), Type(L"7"), Press(VK_TAB), Press(VK_RETURN)});
@@ -173,7 +175,7 @@ TEST_F(EditorKeyboardTest, ArrowKeysInANumberBoxStepItsUpDownWrappingWhereItShou
 
   // The alarm's hour wraps from 0 to 23.
   Play(Editor::kAlarmAdd,
-       {Press(VK_TAB), Press(VK_TAB), Type(L"0"), Press(VK_DOWN), RecordText(shown[3]), Press(VK_RETURN)});
+       {Press(VK_TAB), Type(L"0"), Press(VK_DOWN), RecordText(shown[3]), Press(VK_RETURN)});
   EXPECT_EQ(shown[3], L"23");
   ASSERT_FALSE(data_.alarms.empty());
   EXPECT_EQ(data_.alarms[0].hour, 23);

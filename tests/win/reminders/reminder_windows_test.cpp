@@ -13,8 +13,11 @@
 #include "core/gbk_text.h"
 #include "core/win_temp_folder.h"
 #include "fake_clock.h"
+#include "forms/form_win.h"
 #include "forms/screen_scale_win.h"
+#include "forms/wide_text_win.h"
 #include "forms/window_list_win.h"
+#include "msaa_client.h"
 #include "pump_until.h"
 #include "reminders/play_sound_win.h"
 #include "reminders/reminder_look.h"
@@ -481,6 +484,238 @@ TEST_F(ReminderWindowsTest, KeepsTheComputerAwakeWhileASoundLastsAndALateOneSoun
     EXPECT_TRUE(sound.played.empty());
     EXPECT_EQ(state.calls.size(), 4u) << "a sound played once holds nothing";
   }
+}
+
+// A key as the program's loops hand it on: through IsDialogMessageW of the active window.
+bool PressKeyUntilClosed(HWND window, UINT key) {
+  HWND focus = GetFocus();
+  PostMessageW(focus, WM_KEYDOWN, key, 1);
+  PostMessageW(focus, WM_KEYUP, key, 1 | (LPARAM{1} << 30) | (LPARAM{1} << 31));
+  const DWORD start = GetTickCount();
+  while (IsWindow(window) && GetTickCount() - start < 10000) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      HWND active = GetActiveWindow();
+      if (!active || !IsDialogMessageW(active, &message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+      }
+    }
+  }
+  return !IsWindow(window);
+}
+
+TEST_F(ReminderWindowsTest, EscOnTheFocusedReminderDoesWhatOkDoes) {
+  reminders.ShowReminder(0, u"esc", u"");
+  HWND window = WindowShowing(u"esc");
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(GetFocus(), GetDlgItem(window, kCommand1Id));
+  EXPECT_TRUE(PressKeyUntilClosed(window, VK_ESCAPE)) << "Esc closes it";
+  EXPECT_EQ(sound.stops, 1) << "and ends its sound";
+  clock.Advance(kShortSnoozeMs);
+  tick.Run();
+  EXPECT_TRUE(ReminderWindowHandles().empty()) << "without putting it off";
+
+  // From the snooze button too: Esc never snoozes.
+  reminders.ShowReminder(0, u"esc on snooze", u"");
+  window = WindowShowing(u"esc on snooze");
+  ASSERT_NE(window, nullptr);
+  SetFocus(GetDlgItem(window, kSnoozeButtonId));
+  EXPECT_TRUE(PressKeyUntilClosed(window, VK_ESCAPE));
+  clock.Advance(kShortSnoozeMs);
+  tick.Run();
+  EXPECT_TRUE(ReminderWindowHandles().empty());
+}
+
+// Stands for an editor: a window of this process, active, with the keys in its box.
+class TypingWindow {
+ public:
+  TypingWindow() {
+    window_ = CreateWindowExW(0, L"STATIC", L"typing", WS_POPUP | WS_VISIBLE, 100, 100, 300, 200, nullptr,
+                              nullptr, GetModuleHandleW(nullptr), nullptr);
+    box_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 10, 10, 200, 24, window_, nullptr,
+                           GetModuleHandleW(nullptr), nullptr);
+    SetForegroundWindow(window_);
+    SetActiveWindow(window_);
+    SetFocus(box_);
+  }
+  ~TypingWindow() { DestroyWindow(window_); }
+  TypingWindow(const TypingWindow&) = delete;
+  TypingWindow& operator=(const TypingWindow&) = delete;
+
+  HWND Window() const { return window_; }
+  HWND Box() const { return box_; }
+
+ private:
+  HWND window_ = nullptr;
+  HWND box_ = nullptr;
+};
+
+bool Topmost(HWND window) { return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
+TEST_F(ReminderWindowsTest, WhileAnEditorIsOpenAReminderOpensWithoutTakingTheKeys) {
+  const TypingWindow editor;
+  ASSERT_EQ(GetFocus(), editor.Box());
+  ASSERT_EQ(GetActiveWindow(), editor.Window());
+  {
+    const EditorOpenScope editorOpen(reminders.Editors());
+    reminders.ShowReminder(4, u"quiet", u"while editing");
+    HWND quiet = WindowShowing(u"quiet");
+    ASSERT_NE(quiet, nullptr);
+    EXPECT_TRUE(IsWindowVisible(quiet));
+    EXPECT_TRUE(Topmost(quiet)) << "on top of the editor all the same";
+    EXPECT_EQ(GetFocus(), editor.Box()) << "the keys stay in the editor's box";
+    EXPECT_EQ(GetActiveWindow(), editor.Window());
+    EXPECT_EQ(GetForegroundWindow(), editor.Window());
+    EXPECT_EQ(sound.played, std::vector<std::u16string>{u"C:\\Tockle\\日程声.wav"}) << "it sounds";
+    const COLORREF before = BandPixel(quiet);
+    ASSERT_TRUE(PumpUntil([&] { return BandPixel(quiet) != before; })) << "and flashes";
+    EXPECT_EQ(GetFocus(), editor.Box()) << "flashing takes nothing either";
+
+    // Esc typed meanwhile belongs to the editor: the reminder stays.
+    PostMessageW(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 1);
+    PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(IsWindow(quiet));
+  }
+  // With the editor closed the next reminder is in front with the keys, as ever.
+  reminders.ShowReminder(4, u"loud", u"after editing");
+  HWND loud = WindowShowing(u"loud");
+  ASSERT_NE(loud, nullptr);
+  EXPECT_EQ(GetFocus(), GetDlgItem(loud, kCommand1Id));
+  EXPECT_EQ(GetActiveWindow(), loud);
+}
+
+TEST_F(ReminderWindowsTest, AQuietReminderClickedLaterHasItsKeysOnOk) {
+  const TypingWindow editor;
+  {
+    const EditorOpenScope editorOpen(reminders.Editors());
+    reminders.ShowReminder(0, u"clicked later", u"");
+  }
+  HWND window = WindowShowing(u"clicked later");
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(GetFocus(), editor.Box());
+  SetActiveWindow(window);
+  EXPECT_EQ(GetFocus(), GetDlgItem(window, kCommand1Id));
+  EXPECT_TRUE(PressKeyUntilClosed(window, VK_ESCAPE));
+  EXPECT_EQ(sound.stops, 1);
+}
+
+TEST_F(ReminderWindowsTest, ScreenReadersReadTheHeadlineAsTheNameAndTheDetailAsTheDescription) {
+  const ComInitialization com;
+  struct Case {
+    int32_t kind;
+    std::u16string headline;
+    std::u16string detail;
+  };
+  const Case cases[] = {
+      {0, u"闹钟的时间到了！！", u"07:30 起床"},
+      {3, u"小明 11周岁生日", u""},
+      {4, u"日程", u"名字 𠀀 在 GBK 之外"},
+  };
+  for (const Case& test : cases) {
+    reminders.ShowReminder(test.kind, test.headline, test.detail);
+    HWND window = WindowShowing(test.headline);
+    ASSERT_NE(window, nullptr);
+    const test::AccessibleFacts facts = test::ReadAccessible(window);
+    ASSERT_TRUE(facts.found);
+    const ReminderNote* note = ReminderWindow::NoteOf(window);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(facts.name, Wide(note->headline));
+    EXPECT_EQ(facts.description, Wide(note->detail));
+    EXPECT_EQ(facts.role, ROLE_SYSTEM_ALERT);
+    EXPECT_GE(facts.childCount, 1) << "its buttons are still there for the reader";
+  }
+}
+
+std::vector<HWND>* alertsHeard = nullptr;
+
+void CALLBACK HearAlert(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
+  if (alertsHeard && event == EVENT_SYSTEM_ALERT && object == OBJID_CLIENT && child == CHILDID_SELF)
+    alertsHeard->push_back(window);
+}
+
+TEST_F(ReminderWindowsTest, EveryOpeningIsAnnouncedAsAnAlertActivatedOrNot) {
+  std::vector<HWND> heard;
+  alertsHeard = &heard;
+  const HWINEVENTHOOK hook =
+      SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT, nullptr, &HearAlert, GetCurrentProcessId(),
+                      GetCurrentThreadId(), WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
+  reminders.ShowReminder(0, u"announced", u"");
+  {
+    const EditorOpenScope editorOpen(reminders.Editors());
+    reminders.ShowReminder(0, u"announced quietly", u"");
+  }
+  reminders.ShowReminder(0, u"announced", u"");  // already open: no second window, no alert
+  PumpUntil([&] { return heard.size() >= 2; });
+  PumpUntil([] { return false; }, 200);
+  UnhookWinEvent(hook);
+  alertsHeard = nullptr;
+  EXPECT_EQ(heard, (std::vector<HWND>{WindowShowing(u"announced"), WindowShowing(u"announced quietly")}));
+}
+
+// Stands for an editor: a form run modal, with the test's steps run inside its own loop.
+class ModalForm final : public Form {
+ public:
+  static constexpr UINT kStart = WM_APP + 40;
+  static constexpr UINT kCheck = WM_APP + 41;
+  std::function<void()> start;
+  // Asked once per round of the queue until it says it is done: a key's effects arrive in order.
+  std::function<bool()> check;
+  int checks = 0;
+
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == kStart) {
+      start();
+      PostMessageW(Handle(), kCheck, 0, 0);
+      return 0;
+    }
+    if (message == kCheck) {
+      if (check() || ++checks > 500) {
+        DestroyWindow(Handle());
+      } else {
+        PostMessageW(Handle(), kCheck, 0, 0);
+      }
+      return 0;
+    }
+    return DefaultProcessing(message, wParam, lParam);
+  }
+};
+
+TEST_F(ReminderWindowsTest, EscOnAReminderActivatedWhileAnEditorRunsClosesTheReminderOnly) {
+  ModalForm editor;
+  FormSpec spec;
+  spec.className = L"TockleTestEditor";
+  spec.style = WS_POPUP | WS_CAPTION;
+  spec.width = 200;
+  spec.height = 100;
+  ASSERT_TRUE(editor.Create(spec));
+  HWND reminder = nullptr;
+  bool editorOpenWhenClosed = false;
+  editor.start = [&] {
+    {
+      const EditorOpenScope editorOpen(reminders.Editors());
+      reminders.ShowReminder(0, u"activated later", u"");
+    }
+    reminder = WindowShowing(u"activated later");
+    // As a click on it would: the reminder becomes the active window, the keys go to "确定".
+    SetActiveWindow(reminder);
+    PostMessageW(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 1);
+    PostMessageW(GetFocus(), WM_KEYUP, VK_ESCAPE, 1 | (LPARAM{1} << 30) | (LPARAM{1} << 31));
+  };
+  editor.check = [&] {
+    if (IsWindow(reminder)) return false;
+    editorOpenWhenClosed = IsWindow(editor.Handle());
+    return true;
+  };
+  PostMessageW(editor.Handle(), ModalForm::kStart, 0, 0);
+  editor.ShowModal();
+  ASSERT_NE(reminder, nullptr);
+  EXPECT_FALSE(IsWindow(reminder)) << "Esc in the editor's loop did not reach the active reminder";
+  EXPECT_TRUE(editorOpenWhenClosed) << "the editor did not outlive the reminder";
+  EXPECT_EQ(sound.stops, 1);
 }
 
 }  // namespace
