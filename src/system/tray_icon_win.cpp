@@ -26,9 +26,11 @@ void CopyCut(wchar_t (&target)[N], const std::wstring& text) {
 
 using MetricsForDpiCall = int(WINAPI*)(int, UINT);
 
+}  // namespace
+
 // GetSystemMetricsForDpi came with Windows 10; before it the small icon size of the
 // system's DPI is scaled to the one asked for.
-int SmallIconSize(int dpi) {
+int TrayIconSize(int dpi) {
   static const auto metricsForDpi = reinterpret_cast<MetricsForDpiCall>(
       reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi")));
   if (metricsForDpi) return metricsForDpi(SM_CXSMICON, static_cast<UINT>(dpi));
@@ -36,10 +38,8 @@ int SmallIconSize(int dpi) {
   return MulDiv(GetSystemMetrics(SM_CXSMICON), dpi, GetDeviceCaps(screen.Get(), LOGPIXELSY));
 }
 
-}  // namespace
-
 UniqueIcon LoadTrayIcon(const std::wstring& name, int dpi) {
-  const int size = SmallIconSize(dpi);
+  const int size = TrayIconSize(dpi);
   return UniqueIcon(
       static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_ICON, size, size, 0)));
 }

@@ -11,7 +11,9 @@
 
 namespace tockle {
 
-// The icon resource at the size the notification area shows at `dpi`.
+// The size in pixels of the icon the notification area shows at `dpi`.
+int TrayIconSize(int dpi);
+// The icon resource at that size.
 UniqueIcon LoadTrayIcon(const std::wstring& name, int dpi);
 
 class TrayIcon {
