@@ -61,7 +61,7 @@ void EditorDialog::OnScaleChanged(const ScaleFactors& previous, const RECT& sugg
 void EditorDialog::Run(HWND firstFocus) {
   HWND owner = GetWindow(Handle(), GW_OWNER);
   if (owner) {
-    const ScreenRect place = CentreOverOwner(WindowBounds(Handle()), WindowBounds(owner), WorkArea());
+    const ScreenRect place = CentreOverOwner(WindowBounds(Handle()), WindowBounds(owner), WorkAreaOf(owner));
     SetWindowPos(Handle(), nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   firstFocus_ = firstFocus;
