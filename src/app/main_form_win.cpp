@@ -10,7 +10,6 @@
 #include "forms/gdi_canvas_win.h"
 #include "forms/message_box_placement_win.h"
 #include "forms/screen_geometry_win.h"
-#include "forms/screen_scale_win.h"
 #include "forms/wide_text_win.h"
 #include "store/app_data_file.h"
 #include "system/autostart_shortcut_win.h"
@@ -53,9 +52,8 @@ bool MainForm::Create() {
                                                        Wide(info_.executableName));
   CatchEscapeKey(winHook1_, Handle());
   sizingCursor_ = LoadCursorW(nullptr, IDC_SIZENS);
-  const ScaleFactors& scale = ScreenScale();
   shell_ = std::make_unique<MainWindowShell>(data_, view_, file_, clock_, static_cast<MainWindowHost&>(*this),
-                                             scale);
+                                             Scale());
   accessibility_ = std::make_unique<MainWindowAccessibility>(Handle(), *shell_);
   reminderWindows_ = std::make_unique<ReminderWindows>(info_.executableFolder, sound_, clock_,
                                                        [this](const ReminderNote& note) {
@@ -95,10 +93,7 @@ bool MainForm::AutostartShortcutExists() {
 }
 
 void MainForm::PlaceWindow(const AppSettings& settings, const DataFile& file) {
-  const ScaleFactors& scale = ScreenScale();
-  const WindowPlacement placement = RestorePlacement(MonitorWorkAreas(), settings, file, scale.x, scale.y);
-  SetWindowPos(Handle(), nullptr, placement.x, placement.y, placement.width, placement.height,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  PlaceMainWindow(Handle(), settings, file);
 }
 
 void MainForm::ReportUnreadableDataFile(std::u16string_view message) {
@@ -279,8 +274,9 @@ LRESULT MainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_GETMINMAXINFO: {
       auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-      limits->ptMinTrackSize = {ScaleX(kWindowWidth), ScaleY(kMinimumWindowHeight)};
-      limits->ptMaxTrackSize.x = ScaleX(kWindowWidth);
+      limits->ptMinTrackSize = {UnitsToPixels(kWindowWidth, Scale().x),
+                                UnitsToPixels(kMinimumWindowHeight, Scale().y)};
+      limits->ptMaxTrackSize.x = UnitsToPixels(kWindowWidth, Scale().x);
       return 0;
     }
     case WM_PAINT:

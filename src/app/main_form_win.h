@@ -40,6 +40,8 @@ class MainForm : public Form, private StartupEffects, private MainWindowHost, pr
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // Pointer, paint and tray icon follow the new scale; the window keeps its layout size.
+  void OnScaleChanged(const ScaleFactors& previous, const RECT& suggested) override;
 
  private:
   // StartupEffects

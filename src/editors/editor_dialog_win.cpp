@@ -14,6 +14,7 @@ namespace {
 
 constexpr wchar_t kCaption[] = L"Tockle";
 constexpr wchar_t kEditorIcon[] = L"ICON_DR1";
+constexpr wchar_t kControlFont[] = L"Microsoft YaHei,9,0";
 
 // A form is no dialog: back from a message box it would keep the focus itself,
 // leaving the keys with no control, so the control that had it gets it back.
@@ -45,13 +46,22 @@ bool EditorDialog::CreateEditorWindow(HWND owner, const wchar_t* className, std:
   spec.height = height;
   spec.owner = owner;
   spec.iconName = kEditorIcon;
-  return Form::Create(spec);
+  if (!Form::Create(spec)) return false;
+  font_ = CreateControlFont(kControlFont, Scale());
+  return true;
+}
+
+void EditorDialog::OnScaleChanged(const ScaleFactors& previous, const RECT& suggested) {
+  UniqueFont font = CreateControlFont(kControlFont, Scale());
+  SetControlsFont(Handle(), font.Get());
+  font_ = std::move(font);
+  Form::OnScaleChanged(previous, suggested);
 }
 
 void EditorDialog::Run(HWND firstFocus) {
   HWND owner = GetWindow(Handle(), GW_OWNER);
   if (owner) {
-    const ScreenRect place = CentreOverOwner(WindowBounds(Handle()), WindowBounds(owner), WorkArea());
+    const ScreenRect place = CentreOverOwner(WindowBounds(Handle()), WindowBounds(owner), WorkAreaOf(owner));
     SetWindowPos(Handle(), nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   firstFocus_ = firstFocus;

@@ -32,8 +32,11 @@ class EditorDialog : public Form, public EditorPrompts {
   // A control's notification; true when the dialog handled it.
   virtual bool OnControl(int id, int notification) = 0;
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The controls' font is made again for the new scale before they are laid out at it.
+  void OnScaleChanged(const ScaleFactors& previous, const RECT& suggested) override;
 
-  UniqueFont font_ = CreateControlFont(L"Microsoft YaHei,9,0");
+  // Made at the dialog's scale when its window is created.
+  UniqueFont font_;
   FormLabels labels_;
 
  private:

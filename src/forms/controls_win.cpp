@@ -3,7 +3,7 @@
 
 #include <commctrl.h>
 
-#include "forms/screen_scale_win.h"
+#include "forms/form_win.h"
 
 namespace tockle {
 namespace {
@@ -22,16 +22,99 @@ void InitCommonControlsOnce() {
   (void)done;
 }
 
+// A control's place in layout units, kept with the control for as long as it lives. A
+// drop-down list's window is its open height; `closedHeight` is what the closed box shows.
+struct RememberedPlace {
+  ControlPlace place;
+  int closedHeight = 0;
+};
+
+constexpr UINT_PTR kPlaceSubclassId = 2;
+constexpr wchar_t kPlaceProperty[] = L"TockleLayoutPlace";
+
+// The place is found through a window property and freed with the control.
+LRESULT CALLBACK KeepsItsPlace(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                               DWORD_PTR data) noexcept {
+  if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(control, &KeepsItsPlace, kPlaceSubclassId);
+    RemovePropW(control, kPlaceProperty);
+    delete reinterpret_cast<RememberedPlace*>(data);
+  }
+  return DefSubclassProc(control, message, wParam, lParam);
+}
+
+void RememberPlace(HWND control, const RememberedPlace& place) {
+  if (auto* kept = static_cast<RememberedPlace*>(GetPropW(control, kPlaceProperty))) {
+    *kept = place;
+    return;
+  }
+  auto* kept = new RememberedPlace(place);
+  if (!SetWindowSubclass(control, &KeepsItsPlace, kPlaceSubclassId, reinterpret_cast<DWORD_PTR>(kept))) {
+    delete kept;
+    return;
+  }
+  SetPropW(control, kPlaceProperty, kept);
+}
+
+const RememberedPlace* PlaceOf(HWND control) {
+  return static_cast<const RememberedPlace*>(GetPropW(control, kPlaceProperty));
+}
+
+RECT PixelPlace(ControlPlace place, const ScaleFactors& scale) {
+  const int left = UnitsToPixels(place.x, scale.x);
+  const int top = UnitsToPixels(place.y, scale.y);
+  return {left, top, left + UnitsToPixels(place.width, scale.x), top + UnitsToPixels(place.height, scale.y)};
+}
+
 HWND CreateChild(HWND form, const wchar_t* windowClass, int id, std::wstring_view text, DWORD style,
                  DWORD exStyle, ControlPlace place, HFONT font) {
   InitCommonControlsOnce();
   const std::wstring caption(text);
+  const RECT bounds = PixelPlace(place, Form::ScaleOf(form));
   HWND control =
       CreateWindowExW(exStyle, windowClass, caption.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | style,
-                      ScaleX(place.x), ScaleY(place.y), ScaleX(place.width), ScaleY(place.height), form,
+                      bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, form,
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-  if (control && font) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  if (!control) return control;
+  RememberPlace(control, RememberedPlace{place});
+  if (font) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return control;
+}
+
+// A combo box's window height is its open height; the closed box follows its item height,
+// which is set so that the box comes out `closedHeight` pixels high.
+void FitClosedHeight(HWND list, int closedHeight) {
+  RECT closed{};
+  GetWindowRect(list, &closed);
+  const LRESULT fieldHeight = SendMessageW(list, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+  const LONG wanted = fieldHeight + closedHeight - (closed.bottom - closed.top);
+  if (fieldHeight > 0 && wanted > 0) SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), wanted);
+}
+
+bool IsUpDown(HWND window) {
+  wchar_t name[32] = {};
+  GetClassNameW(window, name, 32);
+  return lstrcmpiW(name, UPDOWN_CLASSW) == 0;
+}
+
+void PlaceControl(HWND control, const ScaleFactors& previous, const ScaleFactors& scale) {
+  const RememberedPlace* remembered = PlaceOf(control);
+  RECT bounds{};
+  if (remembered) {
+    bounds = PixelPlace(remembered->place, scale);
+  } else {
+    GetWindowRect(control, &bounds);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&bounds), 2);
+    const ScreenRect rescaled =
+        RescaleRect({bounds.left, bounds.top, bounds.right, bounds.bottom}, previous, scale);
+    bounds = {rescaled.left, rescaled.top, rescaled.right, rescaled.bottom};
+  }
+  // A drop-down list drops by its window height less its closed height at the moment it is
+  // sized: fitted first, it drops as far at every scale as a new one does.
+  if (remembered && remembered->closedHeight > 0)
+    FitClosedHeight(control, UnitsToPixels(remembered->closedHeight, scale.y));
+  SetWindowPos(control, nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
+               bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
 }
 
 // The dialog loop turns arrow keys into moves between controls unless the focused
@@ -47,7 +130,7 @@ LRESULT CALLBACK UpDownWantsArrows(HWND upDown, UINT message, WPARAM wParam, LPA
 
 }  // namespace
 
-UniqueFont CreateControlFont(std::wstring_view spec) {
+UniqueFont CreateControlFont(std::wstring_view spec, const ScaleFactors& scale) {
   const std::size_t firstComma = spec.find(L',');
   const std::wstring face(spec.substr(0, firstComma));
   int points = 9;
@@ -58,11 +141,10 @@ UniqueFont CreateControlFont(std::wstring_view spec) {
     const std::size_t secondComma = rest.find(L',');
     if (secondComma != std::wstring::npos) style = _wtoi(rest.c_str() + secondComma + 1);
   }
-  const WindowDc screen(nullptr);
-  const int height = -MulDiv(points, GetDeviceCaps(screen.Get(), LOGPIXELSY), 72);
-  return UniqueFont(CreateFontW(height, 0, 0, 0, style == 1 ? kBoldWeight : kRegularWeight, FALSE, FALSE,
-                                FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str()));
+  return UniqueFont(CreateFontW(FontHeightPixels(points, scale.y), 0, 0, 0,
+                                style == 1 ? kBoldWeight : kRegularWeight, FALSE, FALSE, FALSE,
+                                DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                                DEFAULT_PITCH | FF_DONTCARE, face.c_str()));
 }
 
 HWND CreateButton(HWND form, int id, std::wstring_view text, ControlPlace place, HFONT font) {
@@ -91,11 +173,13 @@ HWND CreateDropDownList(HWND form, int id, ControlPlace place, int openHeight, H
   open.height = openHeight;
   HWND list = CreateChild(form, WC_COMBOBOXW, id, L"", CBS_DROPDOWNLIST | WS_VSCROLL, 0, open, font);
   if (!list) return list;
-  RECT closed{};
-  GetWindowRect(list, &closed);
-  const LRESULT fieldHeight = SendMessageW(list, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
-  const LONG wanted = fieldHeight + ScaleY(place.height) - (closed.bottom - closed.top);
-  if (fieldHeight > 0 && wanted > 0) SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), wanted);
+  RememberPlace(list, RememberedPlace{open, place.height});
+  // Sized again once fitted, so that it drops by its open height less its closed height,
+  // as it does when laid out again at another scale.
+  const ScaleFactors scale = Form::ScaleOf(form);
+  FitClosedHeight(list, UnitsToPixels(place.height, scale.y));
+  SetWindowPos(list, nullptr, 0, 0, UnitsToPixels(open.width, scale.x), UnitsToPixels(open.height, scale.y),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
   return list;
 }
 
@@ -185,6 +269,25 @@ void SetControlText(HWND control, std::wstring_view text) {
   SetWindowTextW(control, copy.c_str());
 }
 
+void RememberPlace(HWND control, ControlPlace place) { RememberPlace(control, RememberedPlace{place}); }
+
+void LayOutControls(HWND form, const ScaleFactors& previous, const ScaleFactors& scale) {
+  for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    PlaceControl(child, previous, scale);
+  // An up-down beside its box narrows the box it stands in; both were just put back to
+  // their places as created, so the up-down takes its box again as it did then.
+  for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!IsUpDown(child)) continue;
+    const LRESULT buddy = SendMessageW(child, UDM_GETBUDDY, 0, 0);
+    if (buddy) SendMessageW(child, UDM_SETBUDDY, static_cast<WPARAM>(buddy), 0);
+  }
+}
+
+void SetControlsFont(HWND form, HFONT font) {
+  for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+}
+
 void FormLabels::Add(int id, std::wstring text, ControlPlace place) {
   labels_.push_back({id, std::move(text), place});
 }
@@ -195,9 +298,11 @@ void FormLabels::Paint(HWND form, HFONT font) const {
   const HGDIOBJ previousFont = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+  const ScaleFactors scale = Form::ScaleOf(form);
   for (const Label& label : labels_) {
-    RECT bounds{ScaleX(label.place.x), ScaleY(label.place.y), ScaleX(label.place.x + label.place.width),
-                ScaleY(label.place.y + label.place.height)};
+    RECT bounds{UnitsToPixels(label.place.x, scale.x), UnitsToPixels(label.place.y, scale.y),
+                UnitsToPixels(label.place.x + label.place.width, scale.x),
+                UnitsToPixels(label.place.y + label.place.height, scale.y)};
     DrawTextW(dc, label.text.c_str(), static_cast<int>(label.text.size()), &bounds,
               DT_LEFT | DT_NOPREFIX | DT_NOCLIP);
   }

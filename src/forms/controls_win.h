@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/win_handles_win.h"
+#include "forms/scaling.h"
 
 namespace tockle {
 
@@ -21,8 +22,19 @@ struct ControlPlace {
   int height = 0;
 };
 
-// A font given as "name,points,style"; style 0 is regular, 1 bold.
-UniqueFont CreateControlFont(std::wstring_view spec);
+// A font given as "name,points,style"; style 0 is regular, 1 bold; sized for the scale.
+UniqueFont CreateControlFont(std::wstring_view spec, const ScaleFactors& scale);
+
+// Every control is created at its form's scale and remembers its place in layout units,
+// so that it can be laid out afresh at another scale.
+// A control made otherwise than here is given its place with this.
+void RememberPlace(HWND control, ControlPlace place);
+// Each child of `form` goes to its place at `scale` without a repaint; a child with no
+// place remembered keeps the layout size it had at `previous`. Up-downs hold on to their
+// boxes again afterwards.
+void LayOutControls(HWND form, const ScaleFactors& previous, const ScaleFactors& scale);
+// Hands every child of `form` the font, without a repaint.
+void SetControlsFont(HWND form, HFONT font);
 
 // Every control is a tab stop and is created visible, in the order it should be tabbed to.
 HWND CreateButton(HWND form, int id, std::wstring_view text, ControlPlace place, HFONT font);

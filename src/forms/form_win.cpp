@@ -1,6 +1,7 @@
 // Window class registration, the message trampoline and modal/modeless showing of forms.
 #include "forms/form_win.h"
 
+#include "forms/controls_win.h"
 #include "forms/failure_boundary_win.h"
 #include "forms/screen_scale_win.h"
 
@@ -46,13 +47,24 @@ Form::~Form() {
   if (hwnd_) DestroyWindow(hwnd_);
 }
 
+// An owned form opens over its owner and takes the owner's scale; any other form takes the
+// scale of the monitor Windows put it on, which a form made before its controls can still
+// be sized to.
 bool Form::Create(const FormSpec& spec) {
   className_ = spec.className.empty() ? GeneratedClassName() : spec.className;
   if (!RegisterFormClass(className_, &Form::Procedure)) return false;
-  CreateWindowExW(spec.exStyle, className_.c_str(), spec.caption.c_str(), spec.style, ScaleX(spec.x),
-                  ScaleY(spec.y), ScaleX(spec.width), ScaleY(spec.height), spec.owner, nullptr,
-                  GetModuleHandleW(nullptr), this);
+  scale_ = spec.owner ? ScaleOf(spec.owner) : ScreenScale();
+  CreateWindowExW(spec.exStyle, className_.c_str(), spec.caption.c_str(), spec.style,
+                  UnitsToPixels(spec.x, scale_.x), UnitsToPixels(spec.y, scale_.y),
+                  UnitsToPixels(spec.width, scale_.x), UnitsToPixels(spec.height, scale_.y), spec.owner,
+                  nullptr, GetModuleHandleW(nullptr), this);
   if (!hwnd_) return false;
+  const ScaleFactors monitor = WindowScale(hwnd_);
+  if (!spec.owner && monitor != scale_) {
+    scale_ = monitor;
+    SetWindowPos(hwnd_, nullptr, 0, 0, UnitsToPixels(spec.width, scale_.x),
+                 UnitsToPixels(spec.height, scale_.y), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   largeIcon_.Reset(LoadFormIcon(spec.iconName, 48));
   smallIcon_.Reset(LoadFormIcon(spec.iconName, 32));
   if (largeIcon_) SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon_.Get()));
@@ -103,7 +115,7 @@ void Form::Anchor(HWND child, unsigned edges) {
   GetClientRect(hwnd_, &client);
   GetWindowRect(child, &bounds);
   MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&bounds), 2);
-  const ScaleFactors& scale = ScreenScale();
+  const ScaleFactors& scale = scale_;
   const RECT margins{PixelsToUnits(bounds.left, scale.x), PixelsToUnits(bounds.top, scale.y),
                      PixelsToUnits(client.right - bounds.right, scale.x),
                      PixelsToUnits(client.bottom - bounds.bottom, scale.y)};
@@ -112,7 +124,7 @@ void Form::Anchor(HWND child, unsigned edges) {
 
 void Form::LayoutAnchoredChildren(int clientWidth, int clientHeight) {
   if (anchored_.empty()) return;
-  const ScaleFactors& scale = ScreenScale();
+  const ScaleFactors& scale = scale_;
   const int width = PixelsToUnits(clientWidth, scale.x);
   const int height = PixelsToUnits(clientHeight, scale.y);
   HDWP batch = BeginDeferWindowPos(static_cast<int>(anchored_.size()));
@@ -139,11 +151,39 @@ void Form::LayoutAnchoredChildren(int clientWidth, int clientHeight) {
       }
     }
     if (batch) {
-      batch = DeferWindowPos(batch, item.child, nullptr, ScaleX(left), ScaleY(top), ScaleX(childWidth),
-                             ScaleY(childHeight), SWP_NOZORDER | SWP_NOACTIVATE);
+      batch = DeferWindowPos(batch, item.child, nullptr, UnitsToPixels(left, scale.x),
+                             UnitsToPixels(top, scale.y), UnitsToPixels(childWidth, scale.x),
+                             UnitsToPixels(childHeight, scale.y), SWP_NOZORDER | SWP_NOACTIVATE);
     }
   }
   if (batch) EndDeferWindowPos(batch);
+}
+
+ScaleFactors Form::ScaleOf(HWND window) {
+  const auto* form = static_cast<const Form*>(GetPropW(window, kObjectProperty));
+  return form ? form->scale_ : WindowScale(window);
+}
+
+// Laid out at this scale already (a form opened over its owner on another monitor), it
+// only moves: Windows' suggestion would scale it twice.
+void Form::OnScaleChanged(const ScaleFactors& previous, const RECT& suggested) {
+  if (previous == scale_) {
+    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return;
+  }
+  LayOutControls(hwnd_, previous, scale_);
+  SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The new scale comes from the message itself: Wine's GetDpiForWindow never changes.
+// Nothing is painted in between, so no half-scaled window shows.
+void Form::ChangeScale(const ScaleFactors& scale, const RECT& suggested) {
+  const ScaleFactors previous = scale_;
+  scale_ = scale;
+  OnScaleChanged(previous, suggested);
+  RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 LRESULT Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -172,6 +212,10 @@ LRESULT Form::Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!form) return DefWindowProcW(hwnd, message, wParam, lParam);
   if (message == WM_SIZE && wParam != SIZE_MINIMIZED)
     form->LayoutAnchoredChildren(LOWORD(lParam), HIWORD(lParam));
+  if (message == WM_DPICHANGED && lParam != 0) {
+    form->ChangeScale(ScaleFromDpiMessage(wParam), *reinterpret_cast<const RECT*>(lParam));
+    return 0;
+  }
   const LRESULT result = form->OnMessage(message, wParam, lParam);
   if (message == WM_NCDESTROY) {
     RemovePropW(hwnd, kObjectProperty);

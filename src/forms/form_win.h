@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/win_handles_win.h"
+#include "forms/scaling.h"
 
 namespace tockle {
 
@@ -52,9 +53,18 @@ class Form {
   void Anchor(HWND child, unsigned edges);
   int modalResult = 0;
 
+  // The scale of the display the window is on: layout units to pixels for everything in it.
+  const ScaleFactors& Scale() const { return scale_; }
+  // The scale of a form's window, or of any other window as Windows reports it.
+  static ScaleFactors ScaleOf(HWND window);
+
  protected:
   virtual LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam);
+  // After WM_DPICHANGED has set the new scale: the controls go to their places at it
+  // without a repaint, then the window to `suggested`. A form with fonts of its own
+  // recreates them first. One repaint of everything follows.
+  virtual void OnScaleChanged(const ScaleFactors& previous, const RECT& suggested);
 
  private:
   struct AnchoredChild {
@@ -66,8 +76,10 @@ class Form {
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
   static LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   void LayoutAnchoredChildren(int clientWidth, int clientHeight);
+  void ChangeScale(const ScaleFactors& scale, const RECT& suggested);
 
   HWND hwnd_ = nullptr;
+  ScaleFactors scale_;
   std::wstring className_;
   UniqueIcon largeIcon_;
   UniqueIcon smallIcon_;

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "forms/color.h"
-#include "forms/screen_scale_win.h"
+#include "forms/form_win.h"
 
 namespace tockle {
 namespace {
@@ -14,8 +14,6 @@ namespace {
 constexpr int kOutlineReach = 1;
 constexpr std::u16string_view kDefaultFace = u"Microsoft YaHei";
 constexpr int kDefaultPoints = 9;
-constexpr double kPointsPerInch = 72.0;
-constexpr double kLayoutUnitsPerInch = 96.0;
 
 COLORREF Resolve(Color color) {
   return ResolveColor(color, GetSysColor(COLOR_BTNFACE), [](int index) { return GetSysColor(index); });
@@ -115,10 +113,9 @@ void GdiCanvas::SelectFont(std::u16string_view face, int points, bool bold) {
   fontFace_ = face;
   fontPoints_ = points;
   fontBold_ = bold;
-  const int height = -static_cast<int>(std::lround(points * kLayoutUnitsPerInch * scaleY_ / kPointsPerInch));
-  ReplaceFont(CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                          DEFAULT_PITCH | FF_DONTCARE, Wide(fontFace_)));
+  ReplaceFont(CreateFontW(FontHeightPixels(points, scaleY_), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE,
+                          FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                          DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Wide(fontFace_)));
 }
 
 void GdiCanvas::SetTextColor(Color color) {
@@ -244,7 +241,7 @@ void PaintClientArea(HWND window, const std::function<void(Canvas&)>& draw) {
   const PaintDc dc(window);
   RECT client;
   GetClientRect(window, &client);
-  const ScaleFactors& scale = ScreenScale();
+  const ScaleFactors scale = Form::ScaleOf(window);
   GdiCanvas canvas(dc.Get(), client.right, client.bottom, scale.x, scale.y);
   draw(canvas);
 }

@@ -87,7 +87,7 @@ class GdiCanvas final : public Canvas {
   Argb smoothFill_ = 0;
 };
 
-// Answers WM_PAINT: the whole client area drawn through one canvas at the screen's scale.
+// Answers WM_PAINT: the whole client area drawn through one canvas at the window's scale.
 void PaintClientArea(HWND window, const std::function<void(Canvas&)>& draw);
 
 }  // namespace tockle

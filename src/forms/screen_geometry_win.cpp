@@ -11,6 +11,14 @@ ScreenRect WorkArea() {
   return {area.left, area.top, area.right, area.bottom};
 }
 
+ScreenRect WorkAreaOf(HWND window) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  const HMONITOR monitor = MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST);
+  if (!monitor || !GetMonitorInfoW(monitor, &info)) return WorkArea();
+  return {info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom};
+}
+
 ScreenRect WindowBounds(HWND window) {
   RECT rect{};
   GetWindowRect(window, &rect);

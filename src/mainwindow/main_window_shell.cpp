@@ -15,8 +15,6 @@ namespace tockle {
 namespace {
 
 constexpr int kSizingEdge = 8;
-// Device pixels: the tallest window we allow on any display.
-constexpr int kMaximumHeightPixels = 1080;
 // Pointer positions at or past this come from a lost capture, not a real drag.
 constexpr int kImplausibleY = 10000;
 // Dragging scrolls only below the header and the first row under it.
@@ -36,6 +34,8 @@ MainWindowShell::MainWindowShell(AppData& data, MainViewState& view, DataFile& f
     : context_{data, view, file, clock, host}, scale_(scale) {
   if (view.page < 0 || view.page >= kPageCount) view.page = 0;
 }
+
+void MainWindowShell::SetScale(ScaleFactors scale) { scale_ = scale; }
 
 const Page& MainWindowShell::CurrentPage() const { return PageAt(context_.view.page); }
 

@@ -47,6 +47,9 @@ class MainWindowShell {
   MainWindowShell(AppData& data, MainViewState& view, DataFile& file, const Clock& clock,
                   MainWindowHost& host, ScaleFactors scale);
 
+  // The window moved to a display of another DPI: pointer positions and paints follow it.
+  void SetScale(ScaleFactors scale);
+
   int HitTest(int x, int y) const;
 
   void PointerMove(int x, int y, uint32_t keys);

@@ -10,6 +10,8 @@ constexpr int kWindowWidth = 200;
 constexpr int kDesignWidth = 193;
 constexpr int kDesignHeight = 318;
 constexpr int kMinimumWindowHeight = 200;
+// Device pixels: the tallest window we allow on any display.
+constexpr int kMaximumHeightPixels = 1080;
 // The header band: the tab row and the clock row.
 constexpr int kHeaderHeight = 50;
 

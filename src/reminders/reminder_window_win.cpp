@@ -8,7 +8,7 @@
 #include <string>
 
 #include "forms/accessible_text_win.h"
-#include "forms/screen_scale_win.h"
+#include "forms/controls_win.h"
 
 namespace tockle {
 namespace {
@@ -21,18 +21,16 @@ constexpr UINT_PTR kTimer1Id = 103;
 constexpr unsigned kFlashIntervalMs = 200;
 constexpr int kButtonFontPoints = 9;
 constexpr wchar_t kButtonFontFace[] = L"Microsoft YaHei";
-constexpr double kLayoutUnitsPerInch = 96.0;
-constexpr double kPointsPerInch = 72.0;
 
-HFONT CreateFontOfPoints(const wchar_t* face, int points) {
-  const int height =
-      -static_cast<int>(std::lround(points * kLayoutUnitsPerInch * ScreenScale().y / kPointsPerInch));
-  return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face);
+HFONT CreateFontOfPoints(const wchar_t* face, int points, const ScaleFactors& scale) {
+  return CreateFontW(FontHeightPixels(points, scale.y), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_DONTCARE, face);
 }
 
-RECT PixelRect(const UnitRect& rect) {
-  return {ScaleX(rect.x), ScaleY(rect.y), ScaleX(rect.x + rect.width), ScaleY(rect.y + rect.height)};
+RECT PixelRect(const UnitRect& rect, const ScaleFactors& scale) {
+  return {UnitsToPixels(rect.x, scale.x), UnitsToPixels(rect.y, scale.y),
+          UnitsToPixels(rect.x + rect.width, scale.x), UnitsToPixels(rect.y + rect.height, scale.y)};
 }
 
 const wchar_t* Wide(std::u16string_view text) { return reinterpret_cast<const wchar_t*>(text.data()); }
@@ -88,19 +86,20 @@ const ReminderNote* ReminderWindow::NoteOf(HWND window) {
 
 // "确定" first, so that it leads the tab order as well as holding the focus.
 void ReminderWindow::CreateButtons() {
-  buttonFont_.Reset(CreateFontOfPoints(kButtonFontFace, kButtonFontPoints));
+  buttonFont_.Reset(CreateFontOfPoints(kButtonFontFace, kButtonFontPoints, Scale()));
   button_ = CreateButton(kOkButtonRect, L"确定", kCommand1Id);
   if (OffersSnooze(note_->kind)) CreateButton(kSnoozeButtonRect, L"5分钟后提醒", kSnoozeButtonId);
 }
 
 HWND ReminderWindow::CreateButton(const UnitRect& rect, const wchar_t* text, int id) {
-  const RECT bounds = PixelRect(rect);
+  const RECT bounds = PixelRect(rect, Scale());
   HWND button = CreateWindowExW(
       0, L"BUTTON", text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_CENTER | BS_VCENTER,
       bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, Handle(),
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-  if (button && buttonFont_)
-    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont_.Get()), TRUE);
+  if (!button) return button;
+  RememberPlace(button, {rect.x, rect.y, rect.width, rect.height});
+  if (buttonFont_) SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont_.Get()), TRUE);
   return button;
 }
 
@@ -119,7 +118,7 @@ void ReminderWindow::FitLines() {
     SIZE size{};
     GetTextExtentPoint32W(dc.Get(), Wide(text), static_cast<int>(text.size()), &size);
     SelectObject(dc.Get(), previous);
-    return static_cast<int>(std::ceil(size.cx / ScreenScale().x));
+    return static_cast<int>(std::ceil(size.cx / Scale().x));
   };
   headline_ = FitReminderLine(note_->headline, measure);
   detail_ = FitReminderLine(note_->detail, measure);
@@ -127,7 +126,7 @@ void ReminderWindow::FitLines() {
 
 HFONT ReminderWindow::TextFont(int points) {
   UniqueFont& font = textFonts_[points];
-  if (!font) font.Reset(CreateFontOfPoints(Wide(kReminderTextFace), points));
+  if (!font) font.Reset(CreateFontOfPoints(Wide(kReminderTextFace), points, Scale()));
   return font.Get();
 }
 
@@ -135,7 +134,8 @@ void ReminderWindow::DrawLine(HDC dc, int y, const FittedReminderLine& line) con
   const auto font = textFonts_.find(line.points);
   if (font == textFonts_.end()) return;
   const HGDIOBJ previous = SelectObject(dc, font->second.Get());
-  TextOutW(dc, ScaleX(kReminderTextX), ScaleY(y), Wide(line.text), static_cast<int>(line.text.size()));
+  TextOutW(dc, UnitsToPixels(kReminderTextX, Scale().x), UnitsToPixels(y, Scale().y), Wide(line.text),
+           static_cast<int>(line.text.size()));
   SelectObject(dc, previous);
 }
 
@@ -178,11 +178,11 @@ void ReminderWindow::OnPaint() {
 void ReminderWindow::PaintBody(HDC dc, int width, int height) const {
   const RECT client{0, 0, width, height};
   FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-  const RECT band = PixelRect(kReminderBandRect);
+  const RECT band = PixelRect(kReminderBandRect, Scale());
   const UniqueBrush bandBrush(CreateSolidBrush(ReminderBandColor(note_->kind, note_->flashPhase)));
   FillRect(dc, &band, bandBrush.Get());
   if (clockPicture_) {
-    const RECT picture = PixelRect(ClockPictureRect(note_->flashPhase));
+    const RECT picture = PixelRect(ClockPictureRect(note_->flashPhase), Scale());
     Gdiplus::Graphics graphics(dc);
     graphics.DrawImage(
         clockPicture_.get(),
@@ -193,6 +193,17 @@ void ReminderWindow::PaintBody(HDC dc, int width, int height) const {
   SetTextColor(dc, RGB(255, 255, 255));
   DrawLine(dc, kHeadlineY, headline_);
   DrawLine(dc, kDetailY, detail_);
+}
+
+// The fonts are made again at the new scale and the lines fitted again in them: a text cut
+// to fit at one scale may fit whole at another.
+void ReminderWindow::OnScaleChanged(const ScaleFactors& previous, const RECT& suggested) {
+  UniqueFont buttonFont(CreateFontOfPoints(kButtonFontFace, kButtonFontPoints, Scale()));
+  SetControlsFont(Handle(), buttonFont.Get());
+  buttonFont_ = std::move(buttonFont);
+  textFonts_.clear();
+  if (note_) FitLines();
+  Form::OnScaleChanged(previous, suggested);
 }
 
 void ReminderWindow::Release() {

@@ -60,6 +60,7 @@ class ReminderWindow final : public Form {
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void OnScaleChanged(const ScaleFactors& previous, const RECT& suggested) override;
 
  private:
   void CreateButtons();

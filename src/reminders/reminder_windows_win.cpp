@@ -14,7 +14,7 @@ namespace {
 
 void Place(HWND window, const std::vector<ScreenRect>& open) {
   const ScreenRect bounds = WindowBounds(window);
-  const ScreenPoint at = ReminderWindowPosition(WorkArea(), bounds.Width(), bounds.Height(), open);
+  const ScreenPoint at = ReminderWindowPosition(WorkAreaOf(window), bounds.Width(), bounds.Height(), open);
   SetWindowPos(window, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

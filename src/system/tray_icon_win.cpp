@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/win_handles_win.h"
+#include "forms/form_win.h"
 #include "forms/menu_picture_win.h"
 #include "system/window_commands_win.h"
 
@@ -23,18 +24,32 @@ void CopyCut(wchar_t (&target)[N], const std::wstring& text) {
   target[length] = L'\0';
 }
 
-HICON LoadTrayIcon(const std::wstring& name) {
-  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_ICON,
-                                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-}
+using MetricsForDpiCall = int(WINAPI*)(int, UINT);
 
 }  // namespace
+
+// GetSystemMetricsForDpi came with Windows 10; before it the small icon size of the
+// system's DPI is scaled to the one asked for.
+int TrayIconSize(int dpi) {
+  static const auto metricsForDpi = reinterpret_cast<MetricsForDpiCall>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi")));
+  if (metricsForDpi) return metricsForDpi(SM_CXSMICON, static_cast<UINT>(dpi));
+  const WindowDc screen(nullptr);
+  return MulDiv(GetSystemMetrics(SM_CXSMICON), dpi, GetDeviceCaps(screen.Get(), LOGPIXELSY));
+}
+
+UniqueIcon LoadTrayIcon(const std::wstring& name, int dpi) {
+  const int size = TrayIconSize(dpi);
+  return UniqueIcon(
+      static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_ICON, size, size, 0)));
+}
 
 TrayIcon::TrayIcon(HWND window, UINT id, UINT callbackOffset, std::wstring iconName)
     : window_(window),
       id_(id),
       callbackOffset_(callbackOffset),
       iconName_(std::move(iconName)),
+      dpi_(DpiOfFactor(Form::ScaleOf(window).y)),
       taskbarCreated_(RegisterWindowMessageW(L"TaskBarCreated")) {}
 
 NOTIFYICONDATAW TrayIcon::BaseData(UINT flags) const {
@@ -50,7 +65,7 @@ bool TrayIcon::Show() {
   if (shown_) Hide();
   NOTIFYICONDATAW data = BaseData(NIF_MESSAGE | NIF_ICON | NIF_TIP);
   data.uCallbackMessage = CallbackMessage();
-  UniqueIcon icon(LoadTrayIcon(iconName_));
+  const UniqueIcon icon = LoadTrayIcon(iconName_, dpi_);
   data.hIcon = icon.Get();
   CopyCut(data.szTip, tip_);
   shown_ = Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
@@ -76,9 +91,15 @@ void TrayIcon::SetIcon(std::wstring iconName) {
   iconName_ = std::move(iconName);
   if (!shown_) return;
   NOTIFYICONDATAW data = BaseData(NIF_ICON);
-  UniqueIcon icon(LoadTrayIcon(iconName_));
+  const UniqueIcon icon = LoadTrayIcon(iconName_, dpi_);
   data.hIcon = icon.Get();
   Shell_NotifyIconW(NIM_MODIFY, &data);
+}
+
+void TrayIcon::SetDpi(int dpi) {
+  if (dpi == dpi_) return;
+  dpi_ = dpi;
+  SetIcon(iconName_);
 }
 
 void TrayIcon::Balloon(const std::wstring& text, const std::wstring& title, DWORD infoFlags) {

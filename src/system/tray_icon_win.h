@@ -11,6 +11,11 @@
 
 namespace tockle {
 
+// The size in pixels of the icon the notification area shows at `dpi`.
+int TrayIconSize(int dpi);
+// The icon resource at that size.
+UniqueIcon LoadTrayIcon(const std::wstring& name, int dpi);
+
 class TrayIcon {
  public:
   TrayIcon(HWND window, UINT id, UINT callbackOffset, std::wstring iconName);
@@ -22,6 +27,8 @@ class TrayIcon {
   void Hide();
   void SetTip(std::wstring tip);
   void SetIcon(std::wstring iconName);
+  // The window moved to a display of another DPI: the icon is loaded again at its size there.
+  void SetDpi(int dpi);
   void Balloon(const std::wstring& text, const std::wstring& title, DWORD infoFlags);
   // After the taskbar was recreated the icon is added again, whatever the shown flag says.
   void SetWindow(HWND window) { window_ = window; }
@@ -38,6 +45,7 @@ class TrayIcon {
   UINT callbackOffset_;
   std::wstring iconName_;
   std::wstring tip_;
+  int dpi_;
   bool shown_ = false;
   UINT taskbarCreated_;
 };

@@ -4,9 +4,21 @@
 
 #include <windows.h>
 
+#include "forms/form_win.h"
 #include "forms/screen_geometry_win.h"
 
 namespace tockle {
+
+void PlaceMainWindow(HWND window, const AppSettings& settings, const DataFile& file) {
+  const MonitorWorkAreas screen;
+  const ScaleFactors before = Form::ScaleOf(window);
+  WindowPlacement placement = RestorePlacement(screen, settings, file, before.x, before.y);
+  SetWindowPos(window, nullptr, placement.x, placement.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const ScaleFactors there = Form::ScaleOf(window);
+  if (there != before) placement = RestorePlacement(screen, settings, file, there.x, there.y);
+  SetWindowPos(window, nullptr, placement.x, placement.y, placement.width, placement.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 ScreenRect MonitorWorkAreas::PrimaryWorkArea() const { return WorkArea(); }
 

@@ -138,6 +138,36 @@ int Post(const std::wstring& className, UINT message, WPARAM wParam) {
   return 0;
 }
 
+// What Windows sends a window dragged onto a display of another DPI: the new DPI, and
+// a suggested rectangle at the window's place, its size rescaled from `fromDpi`. The
+// rectangle is written into the window's own process, where the message's pointer points.
+int DpiChanged(const std::wstring& className, int fromDpi, int toDpi) {
+  auto windows = TopLevelWindows(className);
+  if (windows.empty() || fromDpi <= 0 || toDpi <= 0) return 1;
+  int status = 0;
+  for (HWND window : windows) {
+    RECT bounds{};
+    GetWindowRect(window, &bounds);
+    const RECT suggested{bounds.left, bounds.top,
+                         bounds.left + MulDiv(bounds.right - bounds.left, toDpi, fromDpi),
+                         bounds.top + MulDiv(bounds.bottom - bounds.top, toDpi, fromDpi)};
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
+    void* remote =
+        process ? VirtualAllocEx(process, nullptr, sizeof suggested, MEM_COMMIT, PAGE_READWRITE) : nullptr;
+    DWORD_PTR result = 0;
+    if (!remote || !WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr) ||
+        !SendMessageTimeoutW(window, WM_DPICHANGED, MAKEWPARAM(toDpi, toDpi),
+                             reinterpret_cast<LPARAM>(remote), SMTO_NORMAL, 10000, &result)) {
+      status = 1;
+    }
+    if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    if (process) CloseHandle(process);
+  }
+  return status;
+}
+
 int CountProcesses(const std::wstring& exeName) {
   HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
   if (snapshot == INVALID_HANDLE_VALUE) return -1;
@@ -204,7 +234,8 @@ int Usage() {
       "SECONDS\n"
       "         idle CLASS SECONDS | focused-text CLASS\n"
       "         command CLASS ID | close CLASS | time-changed CLASS | processes EXE_NAME | paint-time EXE "
-      "CLASS\n",
+      "CLASS\n"
+      "         dpi-changed CLASS FROM_DPI TO_DPI\n",
       stderr);
   return 2;
 }
@@ -229,6 +260,7 @@ int wmain(int argc, wchar_t** argv) {
   if (verb == L"close") return Post(name, WM_CLOSE, 0);
   // What Windows tells every top-level window once the clock has been set.
   if (verb == L"time-changed") return Post(name, WM_TIMECHANGE, 0);
+  if (verb == L"dpi-changed" && argc == 5) return DpiChanged(name, _wtoi(argv[3]), _wtoi(argv[4]));
   if (verb == L"processes") {
     std::printf("%d\n", CountProcesses(name));
     return 0;

@@ -180,5 +180,31 @@ TEST_F(WindowPlacementTest, ASecondMonitorKeepsItsWindowOrHandsItToTheNearest) {
   }
 }
 
+// The window is sized at the scale of the monitor it opens on (the main window moves there
+// first and learns that monitor's DPI): a place saved on a monitor at 100 % and restored
+// on one at 150 % still stands wholly inside that monitor, its width at 150 %.
+TEST_F(WindowPlacementTest, OnAMonitorOfAnotherScaleTheWindowStandsWhollyInsideAtThatScale) {
+  const Monitor primary{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}};
+  const Monitor rightAt150{{1920, 0, 4480, 1440}, {1920, 0, 4480, 1400}};
+  screen_.monitors = {primary, rightAt150};
+  struct Case {
+    const char* what;
+    const char* x;
+    const char* y;
+    const char* h;
+    WindowPlacement expected;
+  };
+  const Case cases[] = {
+      {"well inside", "3000", "500", "450", {3000, 500, 290, 450}},
+      {"saved at its right edge at 100 %", "4480", "500", "450", {4480 - 290, 500, 290, 450}},
+      {"taller than its work area", "3000", "100", "2000", {3000, 0, 290, 1400}},
+      {"lower than its work area", "3000", "1300", "600", {3000, 1400 - 600, 290, 600}},
+  };
+  for (const Case& c : cases) {
+    StorePlace(c.x, c.y, c.h);
+    EXPECT_EQ(Restore(true, 1.5), c.expected) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace tockle
