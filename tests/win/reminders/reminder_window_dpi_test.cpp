@@ -8,6 +8,7 @@
 #include "forms/screen_scale_win.h"
 #include "forms/window_list_win.h"
 #include "pump_until.h"
+#include "reminders/quiet_sound.h"
 #include "reminders/reminder_look.h"
 #include "reminders/reminder_window_win.h"
 #include "reminders/reminder_windows_win.h"
@@ -20,13 +21,6 @@ using test::FontHeightOf;
 using test::SendDpiChange;
 using test::SuggestedRect;
 using test::WindowRectOf;
-
-class SilentSound final : public ReminderSound {
- public:
-  bool PlayLooping(const std::u16string&) override { return true; }
-  void PlayBuiltInLooping(std::u16string_view) override {}
-  void StopAll() override {}
-};
 
 ScreenRect Pixels(const UnitRect& rect, double factor) {
   const int left = UnitsToPixels(rect.x, factor);
@@ -43,7 +37,7 @@ COLORREF PixelAt(HWND window, int x, int y) {
 
 TEST(ReminderWindowDpiTest, ButtonsFontsAndBandFollowEachNewDpi) {
   test::FakeClock clock{{2024, 6, 3, 9, 0, 0}, 0};
-  SilentSound sound;
+  test::QuietSound sound;
   ReminderWindows reminders{u"C:\\Tockle\\", sound, clock};
   reminders.ShowReminder(0, u"起床", u"07:00");
   const auto windows = TopLevelWindowsOfClass(kReminderWindowClass);

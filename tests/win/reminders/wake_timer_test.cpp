@@ -1,6 +1,7 @@
 // The wake timer under Windows (or Wine): a real waitable timer reaches the window as a
 // posted message and drives the tick that opens the reminder, a cancelled one stays
 // silent, and the timer is set as the due moments and the user's switch say.
+#include "reminders/quiet_sound.h"
 #include "reminders/wake_timer_win.h"
 
 #include <gtest/gtest.h>
@@ -80,15 +81,6 @@ TEST(WaitableWakeTimer, DisarmedItStaysSilent) {
   EXPECT_FALSE(PumpUntil([&] { return window.wakes > 0; }, 2500));
 }
 
-class QuietSound final : public ReminderSound {
- public:
-  bool PlayLooping(const std::u16string&) override { return true; }
-  void PlayBuiltInLooping(std::u16string_view) override {}
-  bool PlayOnce(const std::u16string&) override { return true; }
-  void PlayBuiltInOnce(std::u16string_view) override {}
-  void StopAll() override {}
-};
-
 class ForwardingHost final : public ReminderHost {
  public:
   explicit ForwardingHost(ReminderWindows& windows) : windows_(windows) {}
@@ -107,7 +99,7 @@ class ForwardingHost final : public ReminderHost {
 // Nothing polls: the reminder put off comes back only because the timer woke the tick.
 TEST(WaitableWakeTimer, DrivesTheTickThatBringsAReminderBack) {
   SystemClock clock;
-  QuietSound sound;
+  test::QuietSound sound;
   ReminderWindows windows(u"C:\\Tockle\\", sound, clock);
   ForwardingHost host(windows);
   test::WinTempFolder folder;
