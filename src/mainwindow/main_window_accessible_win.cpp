@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "forms/screen_scale_win.h"
+#include "forms/form_win.h"
 
 namespace tockle {
 
@@ -285,8 +285,9 @@ class MainWindowAccessible final : public IAccessible {
     return IsSelf(child) || ChildItem(child) ? S_FALSE : E_INVALIDARG;
   }
 
-  static RECT PixelRect(const LayoutRect& rect) {
-    const ScaleFactors& scale = ScreenScale();
+  // At the window's own scale: it follows the display the window is on.
+  RECT PixelRect(const LayoutRect& rect) const {
+    const ScaleFactors scale = Form::ScaleOf(link_->window);
     const auto x = [&](int units) { return static_cast<LONG>(std::lround(units * scale.x)); };
     const auto y = [&](int units) { return static_cast<LONG>(std::lround(units * scale.y)); };
     return RECT{x(rect.x), y(rect.y), x(rect.x + rect.width), y(rect.y + rect.height)};
@@ -297,7 +298,9 @@ class MainWindowAccessible final : public IAccessible {
     GetClientRect(link_->window, &client);
     const RECT rect = PixelRect(item.rect);
     const int top =
-        item.fixed ? 0 : static_cast<int>(std::lround(link_->shell->ScrolledTop() * ScreenScale().y));
+        item.fixed
+            ? 0
+            : static_cast<int>(std::lround(link_->shell->ScrolledTop() * Form::ScaleOf(link_->window).y));
     return rect.bottom <= top || rect.top >= client.bottom;
   }
 
