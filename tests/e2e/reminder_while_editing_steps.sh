@@ -1,6 +1,7 @@
 # Shared steps: a countdown a few seconds long falls due while the schedule editor is open
 # and a name is being typed. The reminder opens on top, but the keys stay in the editor:
-# typing goes on into the name box, and Esc closes the editor, not the reminder.
+# typing goes on into the name box, and Esc closes the editor, not the reminder. A screen
+# reader hears it all the same.
 # Callers source page_steps.sh, set up their desktop, then run reminder_while_editing.
 readonly COUNTDOWN_EDITOR=Tockle_Form8
 readonly SCHEDULE_EDITOR=Tockle_Form9
@@ -8,6 +9,7 @@ readonly REMINDER_CLASS=TockleClockX
 readonly COUNTDOWN_SECONDS=15
 readonly ADD_ROW_Y=65
 readonly SCHEDULE_TAB_X=144
+readonly ROLE_SYSTEM_ALERT=8
 
 reminder_count() { probe count "$REMINDER_CLASS" | tr -d '\r'; }
 
@@ -47,6 +49,11 @@ reminder_while_editing() {
   settle
   save_shot reminder_over_editor
   focused_text_is abc || fail "the reminder took the focus from the name box: it holds \"$(focused_text)\""
+  # A screen reader in another process reads the reminder as an alert: headline, detail.
+  local heard
+  heard=$("$WINE64" "$(dirname "$WINPROBE_EXE")/msaa_probe.exe" "$REMINDER_CLASS" </dev/null 2>/dev/null | tr -d '\r' | paste -sd '|')
+  [[ "$heard" == "计时的时间到了！！|${COUNTDOWN_SECONDS}秒|$ROLE_SYSTEM_ALERT" ]] ||
+    fail "a screen reader hears the reminder as \"$heard\""
   # No focusing of any window here: the keys go where the desktop left them.
   xdotool type --delay 80 d
   wine_env_wait_for "$WAIT_SECONDS" focused_text_is abcd || fail "typing after the reminder opened left \"$(focused_text)\""

@@ -12,6 +12,7 @@
 #include "core/win_temp_folder.h"
 #include "editors/alarm_editor_win.h"
 #include "editors/countdown_editor_win.h"
+#include "editors/editor_control_ids.h"
 #include "fake_clock.h"
 #include "key_script.h"
 #include "records.h"
@@ -88,14 +89,27 @@ TEST_F(EditorKeyboardTest, TabGoesThroughTheControlsInCreationOrderAndComesBack)
     Editor editor;
     std::vector<int> order;  // from the first focus round to it again
   };
+  namespace alarm = alarm_editor;
+  namespace countdown = countdown_editor;
+  // The alarm editor reads from its first focus, the hour's up-down: the hour, the minute,
+  // the days in order, the one-off box, "删除" and "确定", then round to the name. "删除" is
+  // hidden when adding, so Tab passes it by.
+  const auto alarmOrder = [](bool withDelete) {
+    std::vector<int> order = {alarm::kHourUpDownId, alarm::kHourBoxId, alarm::kMinuteUpDownId,
+                              alarm::kMinuteBoxId};
+    for (int day = alarm::kMondayId; day <= alarm::kSundayId; ++day) order.push_back(day);
+    order.push_back(alarm::kOneOffId);
+    if (withDelete) order.push_back(alarm::kDeleteId);
+    order.insert(order.end(), {alarm::kConfirmId, alarm::kNameBoxId, alarm::kHourUpDownId});
+    return order;
+  };
   const Case cases[] = {
-      {Editor::kCountdown, {102, 103, 104, 105, 108, 109, 111, 102}},
-      // The alarm editor reads from its first focus, the hour's up-down: the hour, the minute,
-      // the days in order, the one-off box, "删除" and "确定", then round to the name. "删除"
-      // (117) is hidden when adding, so Tab passes it by.
-      {Editor::kAlarmAdd, {102, 104, 103, 105, 109, 110, 111, 112, 113, 114, 115, 108, 116, 118, 102}},
-      {Editor::kAlarmChange,
-       {102, 104, 103, 105, 109, 110, 111, 112, 113, 114, 115, 108, 117, 116, 118, 102}},
+      {Editor::kCountdown,
+       {countdown::kHoursUpDownId, countdown::kMinutesUpDownId, countdown::kHoursBoxId,
+        countdown::kMinutesBoxId, countdown::kSecondsUpDownId, countdown::kSecondsBoxId,
+        countdown::kConfirmId, countdown::kHoursUpDownId}},
+      {Editor::kAlarmAdd, alarmOrder(false)},
+      {Editor::kAlarmChange, alarmOrder(true)},
   };
   for (const Case& test : cases) {
     const AppData before = data_;
@@ -186,7 +200,7 @@ TEST_F(EditorKeyboardTest, ArrowKeysOnAFocusedUpDownStepIt) {
   std::vector<int> focus;
   Play(Editor::kCountdown, {Press(VK_UP), Press(VK_UP), RecordFocus(focus), Press(VK_TAB), Press(VK_DOWN),
                             RecordFocus(focus), Press(VK_RETURN)});
-  EXPECT_EQ(focus, (std::vector<int>{102, 103}));
+  EXPECT_EQ(focus, (std::vector<int>{countdown_editor::kHoursUpDownId, countdown_editor::kMinutesUpDownId}));
   EXPECT_EQ(data_.countdowns.back().seconds, 2 * 3600);
 }
 
