@@ -1,12 +1,8 @@
 // A form moved to displays of other DPIs: its window takes the suggested rectangle, its
-// controls go where they would have been laid out at the new DPI, its labels and paints
-// follow, and a form opened over it starts at its scale.
+// controls go where they would have been laid out at the new DPI, its paint follows in one
+// go, and a form opened over it starts at its scale.
 #include <gtest/gtest.h>
 #include <windows.h>
-
-#include <commctrl.h>
-
-#include <functional>
 
 #include "dpi_change.h"
 #include "forms/controls_win.h"

@@ -7,7 +7,6 @@
 #include "fake_clock.h"
 #include "forms/screen_scale_win.h"
 #include "forms/window_list_win.h"
-#include "pump_until.h"
 #include "reminders/quiet_sound.h"
 #include "reminders/reminder_look.h"
 #include "reminders/reminder_window_win.h"
