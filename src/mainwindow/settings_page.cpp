@@ -136,7 +136,7 @@ constexpr int kCloseLine = kOptionCount + 1;
 
 PageItem SwitchItem(const PageContext& context, int option, ItemNames names) {
   PageItem item;
-  item.code = kFirstSwitchCode + option;
+  item.code = SwitchCode(option);
   item.role = ItemRole::kCheckBox;
   item.checked = OptionOn(context.data.settings, option);
   item.rect = {kTrackLeft, RowTop(context.view, option) + kTrackTop, kTrackWidth, kTrackHeight};
@@ -211,8 +211,7 @@ class SettingsPageImpl final : public Page {
   int LineOfCode(const AppData&, int code) const override {
     if (code == kCloseButtonCode) return kCloseLine;
     if (code == kHelpButtonCode) return kHelpLine;
-    const int option = code - kFirstSwitchCode;
-    return option >= 0 && option < kOptionCount ? option : -1;
+    return OptionOfCode(code);
   }
 };
 

@@ -150,7 +150,8 @@ TEST_F(AccessibleItems, SettingsSwitchesOneForEachOptionThenHelpAndClose) {
     ExpectItems(kSettingsPage, scroll,
                 {{11, ItemRole::kCheckBox, u"在所有窗口前面 开", true, {155, 54 + scroll, 30, 18}},
                  {12, ItemRole::kCheckBox, u"开机启动软件 关", false, {155, 79 + scroll, 30, 18}},
-                 {18, ItemRole::kPushButton, u"查看帮助与更新软件", false, {5, 230 + scroll, 180, 20}},
+                 {19, ItemRole::kCheckBox, u"睡眠时唤醒电脑响铃 开", true, {155, 229 + scroll, 30, 18}},
+                 {18, ItemRole::kPushButton, u"查看帮助与更新软件", false, {5, 255 + scroll, 180, 20}},
                  {10, ItemRole::kPushButton, u"关闭", false, {168, 26, 16, 16}}});
   }
   const PageItems items = Items(kSettingsPage);
