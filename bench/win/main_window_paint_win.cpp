@@ -39,6 +39,7 @@ class NoSettingsEffects final : public SettingsHost {
   void HideMainWindow() override {}
   void CloseMainWindow() override {}
   void OpenHelp() override {}
+  bool WakeTimersForbidden() override { return false; }
 };
 
 class PaintedWindow final : public Form, private MainWindowHost {

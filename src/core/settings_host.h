@@ -25,6 +25,9 @@ class SettingsHost {
   virtual void CloseMainWindow() = 0;
   // Tockle's own help page in the default browser; says so in a message box when it cannot.
   virtual void OpenHelp() = 0;
+  // Whether the power plan keeps timers from waking the computer; false when Windows
+  // cannot say.
+  virtual bool WakeTimersForbidden() = 0;
 };
 
 }  // namespace tockle

@@ -52,6 +52,9 @@ constexpr Argb kKnobOff = 0x9CA0A0A0;
 constexpr Color kRowLine = Rgb(192, 192, 192);
 
 constexpr int kLabelPoints = 10;
+// In place of the wake switch's label while the power plan forbids wake timers: short
+// enough for the label's width.
+constexpr std::u16string_view kWakeForbiddenLabel = u"唤醒响铃(电源计划不允许)";
 constexpr std::u16string_view kHelpText = u"查看帮助与更新软件";
 
 int SwitchCode(int option) {
@@ -104,8 +107,11 @@ std::u16string Label(const std::string& optionText) {
 void DrawOption(const PageContext& context, int option, Canvas& canvas) {
   const int top = RowTop(context.view, option);
   canvas.SetTextColor(kBlack);
-  canvas.DrawTextIn(kPageLeft, top, kLabelWidth, kRowHeight, Label(context.data.settings.options[option]),
-                    kTextLeftEllipsis);
+  const bool forbidden = option == kOptionWakeToRing && context.host.Settings().WakeTimersForbidden();
+  canvas.DrawTextIn(
+      kPageLeft, top, kLabelWidth, kRowHeight,
+      forbidden ? std::u16string(kWakeForbiddenLabel) : Label(context.data.settings.options[option]),
+      kTextLeftEllipsis);
 
   canvas.SelectSmoothPen(1, kButtonOutline);
   canvas.SelectSmoothFill(ButtonFill(context.view, SwitchCode(option)));

@@ -1,5 +1,7 @@
 // A waitable timer set for an absolute UTC moment, so that a clock change in between
-// moves nothing, and a thread-pool wait that turns its signal into a posted message.
+// moves nothing, and a thread that turns its signal into a posted message. The thread
+// waits without a time-out: a thread-pool wait would do, but under Wine its thread
+// wakes every five seconds.
 #include "reminders/wake_timer_win.h"
 
 #include <cstdlib>
@@ -50,15 +52,24 @@ void FollowWakePlan(const WakePlan& plan, WakeTimer& timer) {
 }
 
 WaitableWakeTimer::WaitableWakeTimer(HWND window, UINT message)
-    : window_(window), message_(message), timer_(CreateWaitableTimerW(nullptr, FALSE, nullptr)) {
-  if (timer_ &&
-      !RegisterWaitForSingleObject(&wait_, timer_.Get(), OnSignal, this, INFINITE, WT_EXECUTEINWAITTHREAD))
-    wait_ = nullptr;
+    : window_(window),
+      message_(message),
+      timer_(CreateWaitableTimerW(nullptr, FALSE, nullptr)),
+      stop_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+  if (timer_ && stop_) waiter_ = std::thread([this] { WaitForSignals(); });
 }
 
-// Waits for a signal being handled to finish, so that none reaches a timer gone.
 WaitableWakeTimer::~WaitableWakeTimer() {
-  if (wait_) UnregisterWaitEx(wait_, INVALID_HANDLE_VALUE);
+  if (!waiter_.joinable()) return;
+  SetEvent(stop_.Get());
+  waiter_.join();
+}
+
+// The stop comes first, so that it wins over a timer firing at the same moment.
+void WaitableWakeTimer::WaitForSignals() const {
+  const HANDLE handles[] = {stop_.Get(), timer_.Get()};
+  while (WaitForMultipleObjects(2, handles, FALSE, INFINITE) == WAIT_OBJECT_0 + 1)
+    PostMessageW(window_, message_, 0, 0);
 }
 
 void WaitableWakeTimer::Arm(int64_t dueLocalMs, bool resume) {
@@ -77,11 +88,6 @@ void WaitableWakeTimer::Disarm() {
   if (!armed_) return;
   CancelWaitableTimer(timer_.Get());
   armed_.reset();
-}
-
-void CALLBACK WaitableWakeTimer::OnSignal(void* context, BOOLEAN) {
-  const auto* self = static_cast<const WaitableWakeTimer*>(context);
-  PostMessageW(self->window_, self->message_, 0, 0);
 }
 
 }  // namespace tockle

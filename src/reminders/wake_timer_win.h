@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <thread>
 
 #include "core/win_handles_win.h"
 #include "reminders/next_due_instant.h"
@@ -34,7 +35,7 @@ class WaitableWakeTimer final : public WakeTimer {
   ~WaitableWakeTimer() override;
 
   // False when Windows gave no timer: the caller must then wake by other means.
-  bool Usable() const { return static_cast<bool>(timer_) && wait_ != nullptr; }
+  bool Usable() const { return static_cast<bool>(timer_) && waiter_.joinable(); }
   void Arm(int64_t dueLocalMs, bool resume) override;
   void Disarm() override;
   // The posted message arrived: the timer has run down and must be set again, even
@@ -46,13 +47,16 @@ class WaitableWakeTimer final : public WakeTimer {
     int64_t dueLocalMs;
     bool resume;
   };
-  static void CALLBACK OnSignal(void* context, BOOLEAN timedOut);
+  // On a thread of its own, which sleeps until the timer fires or the object goes.
+  void WaitForSignals() const;
 
   HWND window_;
   UINT message_;
   UniqueKernelHandle timer_;
-  HANDLE wait_ = nullptr;
+  UniqueKernelHandle stop_;
   std::optional<Armed> armed_;
+  // Last: it runs while the handles above exist.
+  std::thread waiter_;
 };
 
 }  // namespace tockle

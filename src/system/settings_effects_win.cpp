@@ -7,6 +7,7 @@
 #include "forms/wide_text_win.h"
 #include "system/autostart_shortcut_win.h"
 #include "system/help_page_win.h"
+#include "system/wake_timer_policy_win.h"
 #include "system/window_commands_win.h"
 
 namespace tockle {
@@ -82,6 +83,11 @@ void SettingsEffects::ShowTrayBalloon(std::u16string_view text) {
 void SettingsEffects::HideMainWindow() { PostMessageW(window_, WM_COMMAND, kCommandHide, 0); }
 
 void SettingsEffects::CloseMainWindow() { PostMessageW(window_, WM_CLOSE, 0, 0); }
+
+bool SettingsEffects::WakeTimersForbidden() {
+  if (!wakeTimersForbidden_) wakeTimersForbidden_ = PowerPlanAllowsWakeTimers() == false;
+  return *wakeTimersForbidden_;
+}
 
 void SettingsEffects::OpenHelp() {
   switch (OpenHelpPage()) {

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ class SettingsEffects final : public SettingsHost {
   void HideMainWindow() override;
   void CloseMainWindow() override;
   void OpenHelp() override;
+  bool WakeTimersForbidden() override;
 
  private:
   struct PendingError {
@@ -52,6 +54,8 @@ class SettingsEffects final : public SettingsHost {
   std::wstring executableFolder_;
   std::wstring executableName_;
   std::vector<PendingError> pendingErrors_;
+  // Asked once, when the settings page first shows.
+  std::optional<bool> wakeTimersForbidden_;
 };
 
 }  // namespace tockle

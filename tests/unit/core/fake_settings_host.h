@@ -17,6 +17,7 @@ class FakeSettingsHost : public SettingsHost {
   std::vector<std::string> calls;
   std::u16string errorText;
   std::u16string balloonText;
+  bool wakeTimersForbidden = false;
 
   void InvertTopmost() override { calls.push_back("invert topmost"); }
   void CreateAutostartShortcut() override {
@@ -44,6 +45,7 @@ class FakeSettingsHost : public SettingsHost {
   void HideMainWindow() override { calls.push_back("hide window"); }
   void CloseMainWindow() override { calls.push_back("close window"); }
   void OpenHelp() override { calls.push_back("open help"); }
+  bool WakeTimersForbidden() override { return wakeTimersForbidden; }
 };
 
 }  // namespace tockle

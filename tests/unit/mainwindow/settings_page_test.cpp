@@ -104,6 +104,18 @@ TEST_F(SettingsPage, DrawsEachLabelWithItsSwitch) {
   EXPECT_THAT(knobs, ElementsAre(157, 157, 169, 169, 169, 157, 157, 169));
 }
 
+TEST_F(SettingsPage, TheWakeSwitchSaysWhenThePowerPlanForbidsWakeTimers) {
+  const auto lastLabel = [this] {
+    std::u16string label;
+    for (const DrawCall& call : PaintedPage())
+      if (call.kind == DrawKind::kTextIn && call.width == 150) label = call.text;
+    return label;
+  };
+  EXPECT_EQ(lastLabel(), u"睡眠时唤醒电脑响铃");
+  window.host.settings.wakeTimersForbidden = true;
+  EXPECT_EQ(lastLabel(), u"唤醒响铃(电源计划不允许)");
+}
+
 TEST_F(SettingsPage, RowsHelpButtonAndHintSitBelowTheScrolledTop) {
   window.view.scroll[5] = -40;
   std::vector<int> trackTops;
