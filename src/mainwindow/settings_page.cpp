@@ -104,14 +104,16 @@ std::u16string Label(const std::string& optionText) {
   return bar == std::u16string::npos ? std::u16string() : text.substr(bar + 1);
 }
 
+// What a row says: the option's own label, unless the power plan keeps the wake switch from working.
+std::u16string ShownLabel(const PageContext& context, int option) {
+  const bool forbidden = option == kOptionWakeToRing && context.host.Settings().WakeTimersForbidden();
+  return forbidden ? std::u16string(kWakeForbiddenLabel) : Label(context.data.settings.options[option]);
+}
+
 void DrawOption(const PageContext& context, int option, Canvas& canvas) {
   const int top = RowTop(context.view, option);
   canvas.SetTextColor(kBlack);
-  const bool forbidden = option == kOptionWakeToRing && context.host.Settings().WakeTimersForbidden();
-  canvas.DrawTextIn(
-      kPageLeft, top, kLabelWidth, kRowHeight,
-      forbidden ? std::u16string(kWakeForbiddenLabel) : Label(context.data.settings.options[option]),
-      kTextLeftEllipsis);
+  canvas.DrawTextIn(kPageLeft, top, kLabelWidth, kRowHeight, ShownLabel(context, option), kTextLeftEllipsis);
 
   canvas.SelectSmoothPen(1, kButtonOutline);
   canvas.SelectSmoothFill(ButtonFill(context.view, SwitchCode(option)));
@@ -147,7 +149,7 @@ PageItem SwitchItem(const PageContext& context, int option, ItemNames names) {
   item.checked = OptionOn(context.data.settings, option);
   item.rect = {kTrackLeft, RowTop(context.view, option) + kTrackTop, kTrackWidth, kTrackHeight};
   if (names == ItemNames::kWith) {
-    item.name = Label(context.data.settings.options[option]);
+    item.name = ShownLabel(context, option);
     item.name += item.checked ? u" 开" : u" 关";
   }
   return item;

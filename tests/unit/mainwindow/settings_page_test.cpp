@@ -2,6 +2,7 @@
 // is drawn for each option's state and the pointer, and what a click changes.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "fake_main_window.h"
@@ -114,6 +115,11 @@ TEST_F(SettingsPage, TheWakeSwitchSaysWhenThePowerPlanForbidsWakeTimers) {
   EXPECT_EQ(lastLabel(), u"睡眠时唤醒电脑响铃");
   window.host.settings.wakeTimersForbidden = true;
   EXPECT_EQ(lastLabel(), u"唤醒响铃(电源计划不允许)");
+  // A screen reader hears what the row says.
+  window.view.page = kSettingsPage;
+  const PageItems items = window.shell.AccessibleItems();
+  EXPECT_TRUE(std::any_of(items.begin(), items.end(),
+                          [](const PageItem& item) { return item.name == u"唤醒响铃(电源计划不允许) 开"; }));
 }
 
 TEST_F(SettingsPage, RowsHelpButtonAndHintSitBelowTheScrolledTop) {
