@@ -152,7 +152,7 @@ void ListRow(const PageContext& context, int row, ItemNames names, PageItems& it
   box.role = ItemRole::kCheckBox;
   box.checked = alarm.enabled != 0;
   box.rect = {kOnOffLeft, top + kOnOffTop, kOnOffSize, kOnOffSize};
-  if (named) box.name = TimeText(alarm) + u" 开启";
+  if (named) box.name = u"开启";
   for (int day = 0; day < kWeekdayCount; ++day) {
     PageItem& letter = items.emplace_back();
     letter.code = RowCode(row) + kFirstWeekdayOffset + day;

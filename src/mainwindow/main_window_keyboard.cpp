@@ -44,9 +44,9 @@ std::optional<PageItem> MainWindowShell::ItemOfCode(int code) const {
   const Page& page = CurrentPage();
   const int line = page.LineOfCode(context_.data, code);
   if (line < 0) return std::nullopt;
-  PageItems items;
-  page.ListLine(context_, line, ItemNames::kWithout, items);
-  for (const PageItem& item : items) {
+  lineScratch_.clear();
+  page.ListLine(context_, line, ItemNames::kWithout, lineScratch_);
+  for (const PageItem& item : lineScratch_) {
     if (item.code == code) return item;
   }
   return std::nullopt;

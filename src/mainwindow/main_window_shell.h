@@ -106,6 +106,8 @@ class MainWindowShell {
 
   PageContext context_;
   ScaleFactors scale_;
+  // Reused for the one line a paint lists to place the focus mark: no allocation per paint.
+  mutable PageItems lineScratch_;
 };
 
 }  // namespace tockle

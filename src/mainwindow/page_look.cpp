@@ -1,6 +1,8 @@
 // Drawing of the parts the pages share.
 #include "mainwindow/page_look.h"
 
+#include <algorithm>
+
 namespace tockle {
 namespace {
 
@@ -10,6 +12,7 @@ constexpr int kIconSize = 20;
 constexpr int kStripBandTop = 49;
 constexpr int kStripBandHeight = 30;
 constexpr int kStripRadius = 10;
+constexpr int kFocusMargin = 2;
 
 }  // namespace
 
@@ -76,8 +79,13 @@ PageItem StripButton(int code, std::u16string_view name, LayoutRect rect) {
   return item;
 }
 
+// Around the item, not on it: the dots invert what they cover, and on a box's grey
+// outline an inverted grey is the same grey. Kept inside the client area.
 void DrawFocusMark(const PageItem& item, int scrolledTop, Canvas& canvas) {
   LayoutRect rect = item.rect;
+  const int left = std::max(rect.x - kFocusMargin, 0);
+  const int right = std::min(rect.x + rect.width + kFocusMargin, kWindowWidth - kFocusMargin);
+  rect = {left, rect.y - kFocusMargin, right - left, rect.height + 2 * kFocusMargin};
   if (!item.fixed && rect.y < scrolledTop) {
     rect.height -= scrolledTop - rect.y;
     rect.y = scrolledTop;

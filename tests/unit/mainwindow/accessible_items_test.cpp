@@ -93,11 +93,11 @@ TEST_F(AccessibleItems, AlarmRowsAreReadAsOneAndTheirBoxesAndLettersAsCheckBoxes
     ExpectItems(kAlarmPage, scroll,
                 {{9, ItemRole::kPushButton, u"添加闹钟", false, {0, 50 + scroll, 195, 30}},
                  {10, ItemRole::kListItem, u"07:30 起床 已开启 一二三四五", false, {5, 81 + scroll, 45, 34}},
-                 {11, ItemRole::kCheckBox, u"07:30 开启", true, {165, 90 + scroll, 20, 20}},
+                 {11, ItemRole::kCheckBox, u"开启", true, {165, 90 + scroll, 20, 20}},
                  {12, ItemRole::kCheckBox, u"星期一", true, {55, 100 + scroll, 15, 15}},
                  {17, ItemRole::kCheckBox, u"星期六", false, {130, 100 + scroll, 15, 15}},
                  {20, ItemRole::kListItem, u"12:00 未开启 一二三四五六日", false, {5, 116 + scroll, 45, 34}},
-                 {21, ItemRole::kCheckBox, u"12:00 开启", false, {165, 125 + scroll, 20, 20}},
+                 {21, ItemRole::kCheckBox, u"开启", false, {165, 125 + scroll, 20, 20}},
                  {28, ItemRole::kCheckBox, u"星期日", true, {145, 135 + scroll, 15, 15}}});
   }
   EXPECT_EQ(Items(kAlarmPage).size(), 7u + 1 + 2 * 9);

@@ -203,16 +203,19 @@ TEST_F(Keyboard, TheFocusMarkShowsAfterKeysOnTheFocusedItemAndHidesAfterAClick) 
   EXPECT_THAT(marks(), ElementsAre());
   EXPECT_TRUE(Key(kKeyTab));
   EXPECT_TRUE(Key(kKeyTab));
-  EXPECT_THAT(marks(), ElementsAre(LayoutRect{5, 81, 45, 34}));
+  EXPECT_THAT(marks(), ElementsAre(LayoutRect{3, 79, 49, 38})) << "two units around the item";
   window.view.scroll[kAlarmPage] = -50;
-  EXPECT_THAT(marks(), ElementsAre(LayoutRect{5, 50, 45, 15})) << "only below the header";
-  window.view.scroll[kAlarmPage] = -70;
+  EXPECT_THAT(marks(), ElementsAre(LayoutRect{3, 50, 49, 17})) << "only below the header";
+  window.view.scroll[kAlarmPage] = -72;
   EXPECT_THAT(marks(), ElementsAre()) << "wholly under the header";
   window.view.scroll[kAlarmPage] = 0;
   window.shell.LeftButtonDown(100, 60);
   EXPECT_THAT(marks(), ElementsAre());
   window.shell.ShowFocusMark(true);
-  EXPECT_THAT(marks(), ElementsAre(LayoutRect{5, 81, 45, 34}));
+  EXPECT_THAT(marks(), ElementsAre(LayoutRect{3, 79, 49, 38}));
+  EXPECT_TRUE(Key(kKeyHome));
+  EXPECT_THAT(marks(), ElementsAre(LayoutRect{0, 50, 197, 32}))
+      << "the add row: inside the window, below the header";
 }
 
 TEST_F(Keyboard, AClickedItemTakesTheFocusAndATabClickClearsIt) {

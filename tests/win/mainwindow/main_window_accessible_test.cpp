@@ -258,7 +258,7 @@ TEST_F(MainWindowAccessibleTest, DefaultActionsClickAndToggle) {
   std::vector<ReadChild> read = Walk(client.Get());
   long box = 0;
   for (std::size_t place = 0; place < read.size(); ++place) {
-    if (read[place].name == L"12:00 开启") box = static_cast<long>(place) + 1;
+    if (read[place].name == L"开启") box = static_cast<long>(place) + 1;
   }
   ASSERT_NE(box, 0);
   BSTR action = nullptr;
