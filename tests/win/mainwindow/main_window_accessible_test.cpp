@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/fake_settings_host.h"
 #include "core/settings.h"
 #include "core/win_handles_win.h"
 #include "core/win_temp_folder.h"
@@ -22,21 +23,6 @@
 
 namespace tockle {
 namespace {
-
-class NoSettings final : public SettingsHost {
- public:
-  void InvertTopmost() override {}
-  void CreateAutostartShortcut() override {}
-  void DeleteAutostartShortcut() override {}
-  bool AutostartShortcutExists() override { return false; }
-  void AddTrayIcon() override {}
-  void RemoveTrayIcon() override {}
-  void ShowError(std::u16string_view, std::u16string_view) override {}
-  void ShowTrayBalloon(std::u16string_view) override {}
-  void HideMainWindow() override {}
-  void CloseMainWindow() override {}
-  void OpenHelp() override {}
-};
 
 // A main window with the real shell and accessibility over it, its host doing
 // only what these tests look at.
@@ -111,7 +97,7 @@ class ReadableWindow final : public Form, private MainWindowHost {
   test::WinTempFolder folder_;
   DataFile file_;
   test::FakeClock clock_{{2024, 5, 17, 9, 5, 7}, 1000};
-  NoSettings settings_;
+  FakeSettingsHost settings_;
   std::unique_ptr<MainWindowShell> shell_;
   std::unique_ptr<MainWindowAccessibility> accessibility_;
 };
