@@ -68,9 +68,10 @@ keys Tab shift+Tab Return
 editor_is Tockle_Form7 visible || fail "Enter on the add row opened no editor"
 settle
 focus_editor
-xdotool key --delay 50 Tab Tab
-type_text 7
+# From the hour's up-down: its box, then the minute's up-down and box.
 xdotool key --delay 50 Tab
+type_text 7
+xdotool key --delay 50 Tab Tab
 type_text 30
 xdotool key Return
 editor_is Tockle_Form7 gone || fail "Enter in the editor did not close it"
