@@ -96,6 +96,16 @@ data_value() {
 
 data_value_is() { [[ "$(data_value "$1" "$2")" == "$3" ]]; }
 
+# A user's desktop in the test's display: openbox as window manager, and Wine told to leave
+# its windows to it.
+start_desktop() {
+  "$WINE64" reg delete 'HKCU\Software\Wine\X11 Driver' /v Managed /f </dev/null >/dev/null 2>&1
+  openbox </dev/null >/dev/null 2>&1 &
+  wine_env_track $!
+  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  wine_env_wait_for "$WAIT_SECONDS" wm_running || fail "openbox did not come up"
+}
+
 # The X window of the Tockle process that is mapped on screen.
 tockle_x_window() {
   xdotool search --all --onlyvisible --pid "$TOCKLE_PID" 2>/dev/null | head -n 1

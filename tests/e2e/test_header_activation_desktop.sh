@@ -3,11 +3,7 @@
 # again when another window is activated.
 source "$(dirname "$0")/page_steps.sh"
 e2e_begin
-"$WINE64" reg delete 'HKCU\Software\Wine\X11 Driver' /v Managed /f </dev/null >/dev/null 2>&1
-openbox </dev/null >/dev/null 2>&1 &
-wine_env_track $!
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wine_env_wait_for "$WAIT_SECONDS" wm_running || fail "openbox did not come up"
+start_desktop
 # No tray host: Wine maps a tray window of its own at every start, and openbox hands it the
 # focus as it appears, around the moment Tockle shows and activates itself.
 

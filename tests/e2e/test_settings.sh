@@ -7,11 +7,7 @@ source "$(dirname "$0")/page_steps.sh"
 e2e_begin
 # Under a real window manager as well (test_settings_desktop.sh): windows activate and get frames.
 if [[ -n "${SETTINGS_ON_DESKTOP:-}" ]]; then
-  "$WINE64" reg delete 'HKCU\Software\Wine\X11 Driver' /v Managed /f </dev/null >/dev/null 2>&1
-  openbox </dev/null >/dev/null 2>&1 &
-  wine_env_track $!
-  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-  wine_env_wait_for "$WAIT_SECONDS" wm_running || fail "openbox did not come up"
+  start_desktop
 fi
 
 # A stand-in browser for .html pages, which records how it was started.
