@@ -1,21 +1,41 @@
-# A one-off alarm set one minute ahead in the data file opens one reminder window at that
-# minute, in the alarm band colour, headed "闹钟的时间到了！！" over "hh:mm name", and is
-# saved switched off. The texts are painted, not controls, so they are read from Wine's
-# GDI trace of the text calls.
+# A one-off alarm due 20 s after a hidden start opens one reminder window at its minute, in
+# the alarm band colour, headed "闹钟的时间到了！！" over "hh:mm name", and is saved switched
+# off. The texts are painted, not controls, so they are read from Wine's GDI trace of the text
+# calls. libfaketime starts the wall clock of this test's wineserver and Tockle at 09:14:40 and
+# lets it run, so the hidden program's wake timer and tick meet a minute change without the
+# test waiting for a real one.
 source "$(dirname "$0")/e2e_lib.sh"
-e2e_begin 96
 
 readonly REMINDER_CLASS=TockleClockX
+readonly FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1
 readonly ALARM_NAME=e2e
+[[ -f "$FAKETIME_LIB" ]] || fail "no $FAKETIME_LIB (Debian package faketime)"
 
-# The minute after next when less than 15 s are left of this one, so that the program is
-# surely up and ticking before its alarm is due.
-now=$(date +%s)
-due=$(((now / 60 + 1) * 60))
-((due - now < 15)) && due=$((due + 60))
-hour=$(date -d "@$due" +%-H)
-minute=$(date -d "@$due" +%-M)
-due_text=$(date -d "@$due" +%H:%M)
+wine_env_begin
+wine_env_start_xvfb || fail "no Xvfb"
+wine_env_template "$TOCKLE_WINE_TEMPLATE" || fail "no Wine prefix template"
+wine_env_use_prefix "$TOCKLE_WINE_TEMPLATE" "$WINE_ENV_SCRATCH/prefix"
+RUN_DIR="$WINE_ENV_SCRATCH/run"
+DATA_FILE="$RUN_DIR/$DATA_FILE_NAME"
+mkdir -p "$RUN_DIR"
+cp "$TOCKLE_EXE" "$RUN_DIR/Tockle.exe"
+
+# The faked clock is the real one moved by a fixed offset; the test's own waits stay real.
+clock_file="$WINE_ENV_SCRATCH/faketime"
+offset=$(($(date -d "2024-06-03 09:14:40" +%s) - $(date +%s)))
+printf '%+d\n' "$offset" >"$clock_file"
+faked() {
+  LD_PRELOAD="$FAKETIME_LIB" FAKETIME_TIMESTAMP_FILE="$clock_file" FAKETIME_NO_CACHE=1 \
+    FAKETIME_DONT_FAKE_MONOTONIC=1 "$@"
+}
+faked wine_env_start_server
+wine_env_set_dpi 96 || fail "cannot set the DPI to 96"
+
+# The real second at which the faked clock reaches the alarm's minute.
+due=$(($(date -d "2024-06-03 09:15:00" +%s) - offset))
+hour=9
+minute=15
+due_text=09:15
 write_data_file "[设置]
 显示=0
 [闹钟]
@@ -32,7 +52,7 @@ band_pixel() {
 seconds_before_due() { (($(date +%s) >= due - 2)); }
 seconds_after_due() { (($(date +%s) >= due + 2)); }
 
-WINEDEBUG=-all,trace+font start_tockle
+WINEDEBUG=-all,trace+font faked start_tockle
 wait_window exists || fail "no $TOCKLE_CLASS window"
 
 wine_env_wait_for 120 seconds_before_due || fail "the clock never reached two seconds before $due_text"
