@@ -14,6 +14,7 @@ readonly COMMAND_SHOW=8001
 readonly COMMAND_HIDE=8002
 readonly COMMAND_CLOSE=8003
 readonly WAIT_SECONDS=30
+readonly FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1
 
 fail() {
   echo "FAIL: $*" >&2
@@ -43,6 +44,33 @@ e2e_begin() {
   wine_env_template "$TOCKLE_WINE_TEMPLATE" || fail "no Wine prefix template"
   wine_env_use_prefix "$TOCKLE_WINE_TEMPLATE" "$WINE_ENV_SCRATCH/prefix"
   wine_env_start_server
+  e2e_run_folder "${1:-}"
+}
+
+# e2e_begin_faked CLOCK_LINE [DPI]: as e2e_begin, with the wall clock of this test's wineserver
+# (and of what runs through `faked`) taken from clock_file, which starts with CLOCK_LINE
+# ("@date time" or "+seconds"); writing a new line into it moves the clock. The shell's own
+# clock stays real, so its time-outs never jump.
+e2e_begin_faked() {
+  [[ -f "$FAKETIME_LIB" ]] || fail "no $FAKETIME_LIB (Debian package faketime)"
+  wine_env_begin
+  wine_env_start_xvfb || fail "no Xvfb"
+  wine_env_template "$TOCKLE_WINE_TEMPLATE" || fail "no Wine prefix template"
+  wine_env_use_prefix "$TOCKLE_WINE_TEMPLATE" "$WINE_ENV_SCRATCH/prefix"
+  clock_file="$WINE_ENV_SCRATCH/faketime"
+  echo "$1" >"$clock_file"
+  faked wine_env_start_server
+  e2e_run_folder "${2:-}"
+}
+
+# The monotonic counters stay real: only the clock is changed, as a user or the time check does.
+faked() {
+  LD_PRELOAD="$FAKETIME_LIB" FAKETIME_TIMESTAMP_FILE="$clock_file" FAKETIME_NO_CACHE=1 \
+    FAKETIME_DONT_FAKE_MONOTONIC=1 "$@"
+}
+
+# e2e_run_folder [DPI]: the screen's DPI, and a run folder holding a copy of Tockle.exe.
+e2e_run_folder() {
   if [[ -n "${1:-}" ]]; then
     wine_env_set_dpi "$1" || fail "cannot set the DPI to $1"
   fi

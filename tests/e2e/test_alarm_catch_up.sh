@@ -5,27 +5,8 @@
 source "$(dirname "$0")/e2e_lib.sh"
 
 readonly REMINDER_CLASS=TockleClockX
-readonly FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1
 readonly ALARM_NAME=e2e
-[[ -f "$FAKETIME_LIB" ]] || fail "no $FAKETIME_LIB (Debian package faketime)"
-
-wine_env_begin
-wine_env_start_xvfb || fail "no Xvfb"
-wine_env_template "$TOCKLE_WINE_TEMPLATE" || fail "no Wine prefix template"
-wine_env_use_prefix "$TOCKLE_WINE_TEMPLATE" "$WINE_ENV_SCRATCH/prefix"
-RUN_DIR="$WINE_ENV_SCRATCH/run"
-DATA_FILE="$RUN_DIR/$DATA_FILE_NAME"
-mkdir -p "$RUN_DIR"
-cp "$TOCKLE_EXE" "$RUN_DIR/Tockle.exe"
-
-clock_file="$WINE_ENV_SCRATCH/faketime"
-echo "@2024-06-03 06:58:00" >"$clock_file"
-# The monotonic counters stay real: only the clock is changed, as a user or the time check does.
-faked() {
-  LD_PRELOAD="$FAKETIME_LIB" FAKETIME_TIMESTAMP_FILE="$clock_file" FAKETIME_NO_CACHE=1 \
-    FAKETIME_DONT_FAKE_MONOTONIC=1 "$@"
-}
-faked wine_env_start_server
+e2e_begin_faked "@2024-06-03 06:58:00"
 
 write_data_file "[设置]
 显示=1

@@ -7,29 +7,10 @@
 source "$(dirname "$0")/e2e_lib.sh"
 
 readonly REMINDER_CLASS=TockleClockX
-readonly FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1
 readonly ALARM_NAME=e2e
-[[ -f "$FAKETIME_LIB" ]] || fail "no $FAKETIME_LIB (Debian package faketime)"
-
-wine_env_begin
-wine_env_start_xvfb || fail "no Xvfb"
-wine_env_template "$TOCKLE_WINE_TEMPLATE" || fail "no Wine prefix template"
-wine_env_use_prefix "$TOCKLE_WINE_TEMPLATE" "$WINE_ENV_SCRATCH/prefix"
-RUN_DIR="$WINE_ENV_SCRATCH/run"
-DATA_FILE="$RUN_DIR/$DATA_FILE_NAME"
-mkdir -p "$RUN_DIR"
-cp "$TOCKLE_EXE" "$RUN_DIR/Tockle.exe"
-
 # The faked clock is the real one moved by a fixed offset; the test's own waits stay real.
-clock_file="$WINE_ENV_SCRATCH/faketime"
 offset=$(($(date -d "2024-06-03 09:14:40" +%s) - $(date +%s)))
-printf '%+d\n' "$offset" >"$clock_file"
-faked() {
-  LD_PRELOAD="$FAKETIME_LIB" FAKETIME_TIMESTAMP_FILE="$clock_file" FAKETIME_NO_CACHE=1 \
-    FAKETIME_DONT_FAKE_MONOTONIC=1 "$@"
-}
-faked wine_env_start_server
-wine_env_set_dpi 96 || fail "cannot set the DPI to 96"
+e2e_begin_faked "$(printf '%+d' "$offset")" 96
 
 # The real second at which the faked clock reaches the alarm's minute.
 due=$(($(date -d "2024-06-03 09:15:00" +%s) - offset))

@@ -5,7 +5,6 @@
 source "$(dirname "$0")/e2e_lib.sh"
 
 readonly REMINDER_CLASS=TockleClockX
-readonly FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1
 readonly ALARM_NAME=e2e
 [[ -f "$FAKETIME_LIB" ]] || fail "no $FAKETIME_LIB (Debian package faketime)"
 

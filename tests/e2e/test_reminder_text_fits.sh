@@ -5,7 +5,6 @@
 source "$(dirname "$0")/e2e_lib.sh"
 
 readonly REMINDER_CLASS=TockleClockX
-readonly FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1
 readonly LONG_NAME=一二三四五六七八九十一二三四五六七八九十一二三四
 readonly TEXT_DPI=${DPI:-96}
 readonly BAND_COLOUR=6A5ACD
